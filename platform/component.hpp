@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/ref.hpp"
+
+namespace sb {
+
+class Object;
+class World;
+
+// Something an object owns: a widget, a behaviour, an audio source.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Object& object() const { return *object_; }
+    World& world() const;
+    const Lifetime& lifetime() const { return lifetime_; }
+    bool alive() const { return lifetime_.alive(); }
+
+    bool enabled() const { return enabled_; }
+    virtual void setEnabled(bool on) { enabled_ = on; }
+
+private:
+    friend class Object;
+    friend class World;
+    Object* object_ = nullptr;
+    Lifetime lifetime_;
+    bool enabled_ = true;
+};
+
+}  // namespace sb

@@ -1,0 +1,39 @@
+#include "platform/headless/headless_world.hpp"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace sb {
+
+HeadlessWorld makeHeadlessWorld(HeadlessOptions options) {
+    HeadlessWorld hw;
+    if (options.dataDir.empty()) {
+        static std::atomic<int> counter{0};
+        options.dataDir = std::filesystem::temp_directory_path() /
+                          ("sarangbang-headless-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(options.dataDir);
+    }
+    hw.dataDir = options.dataDir;
+    Facilities f;
+    auto audio = std::make_unique<RecordingAudio>();
+    auto urls = std::make_unique<RecordingUrlOpener>();
+    auto log = std::make_unique<RecordingLog>(options.echoLog);
+    hw.audio = audio.get();
+    hw.urls = urls.get();
+    hw.log = log.get();
+    f.audio = std::move(audio);
+    f.urls = std::move(urls);
+    f.log = std::move(log);
+    f.files = std::make_unique<DataFolder>(options.dataDir);
+    f.preferences = std::make_unique<SqlitePreferenceStore>(options.dataDir / "preferences.sqlite");
+    f.random = options.random ? std::move(options.random) : std::make_unique<SeededRandom>(options.seed);
+    f.clock = options.clock ? std::move(options.clock) : std::make_unique<FixedClock>();
+    f.resources = options.resources ? std::move(options.resources)
+                                    : std::make_unique<FolderResources>(defaultResourceRoot());
+    hw.world = std::make_unique<World>(std::move(f));
+    World* w = hw.world.get();
+    hw.audio->setClock([w] { return w->time().unscaledTime; });
+    return hw;
+}
+
+}  // namespace sb

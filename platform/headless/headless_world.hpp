@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/headless/recording_audio.hpp"
+#include "platform/world.hpp"
+
+#include <filesystem>
+#include <memory>
+
+namespace sb {
+
+struct HeadlessOptions {
+    std::filesystem::path dataDir;           // empty: a fresh folder under the system temp folder
+    std::unique_ptr<Random> random;          // empty: seeded with SEED
+    std::uint64_t seed = 1;
+    std::unique_ptr<Clock> clock;            // empty: a fixed clock
+    std::unique_ptr<Resources> resources;    // empty: the shipped resources
+    bool echoLog = false;
+};
+
+// A world with no window: recorded audio, URLs and log; preferences in the data folder.
+struct HeadlessWorld {
+    std::unique_ptr<World> world;
+    RecordingAudio* audio = nullptr;
+    RecordingUrlOpener* urls = nullptr;
+    RecordingLog* log = nullptr;
+    std::filesystem::path dataDir;
+};
+
+HeadlessWorld makeHeadlessWorld(HeadlessOptions options = {});
+
+}  // namespace sb

@@ -1,0 +1,44 @@
+#include "platform/headless/recording_audio.hpp"
+
+#include <algorithm>
+
+namespace sb {
+
+void RecordingAudio::playOneShot(const AudioClip& clip, float) { played_.push_back({Played::Kind::OneShot, clip, now()}); }
+
+void RecordingAudio::playMusic(const AudioClip& clip, bool, float) {
+    music_ = clip;
+    playing_ = true;
+    played_.push_back({Played::Kind::MusicPlay, clip, now()});
+}
+
+void RecordingAudio::stopMusic() {
+    playing_ = false;
+    played_.push_back({Played::Kind::MusicStop, music_, now()});
+}
+
+void RecordingAudio::pauseMusic() {
+    playing_ = false;
+    played_.push_back({Played::Kind::MusicPause, music_, now()});
+}
+
+std::vector<RecordingAudio::Played> RecordingAudio::oneShots(const std::string& path) const {
+    std::vector<Played> out;
+    for (auto& p : played_)
+        if (p.kind == Played::Kind::OneShot && p.clip.path == path) out.push_back(p);
+    return out;
+}
+
+int RecordingAudio::mostOverlapping(const std::string& path) const {
+    auto shots = oneShots(path);
+    int best = 0;
+    for (auto& a : shots) {
+        int sounding = 0;
+        for (auto& b : shots)
+            if (b.at <= a.at && a.at < b.at + b.clip.length) ++sounding;
+        best = std::max(best, sounding);
+    }
+    return best;
+}
+
+}  // namespace sb

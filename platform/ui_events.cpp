@@ -1,0 +1,161 @@
+#include "platform/ui_events.hpp"
+
+#include "platform/widgets.hpp"
+#include "platform/world.hpp"
+
+#include <cmath>
+#include <optional>
+
+namespace sb {
+namespace {
+
+bool takesPointer(const Object& o) {
+    if (auto* img = o.getComponent<Image>(); img && img->raycastTarget) return true;
+    return o.getComponent<Button>() || o.getComponent<Toggle>() || o.getComponent<Dropdown>() ||
+           o.getComponent<InputField>();
+}
+
+void hitWalk(Object& o, Vec2 p, std::optional<Rect> clip, Object*& hit) {
+    if (!o.activeInHierarchy() || !o.alive()) return;
+    Rect r = o.worldRect();
+    bool inClip = !clip || clip->contains(p);
+    if (inClip && r.contains(p) && takesPointer(o)) hit = &o;
+    if (o.getComponent<ScrollView>()) clip = r;
+    for (auto& c : o.children()) hitWalk(*c, p, clip, hit);
+}
+
+template <class T>
+T* inAncestors(Object* o) {
+    for (; o; o = o->parent())
+        if (auto* t = o->getComponent<T>()) return t;
+    return nullptr;
+}
+
+Dropdown* openDropdown(Object& o) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (auto* d = o.getComponent<Dropdown>(); d && d->expanded) return d;
+    for (auto& c : o.children())
+        if (auto* d = openDropdown(*c)) return d;
+    return nullptr;
+}
+
+InputField* focusedField(Object& o) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (auto* f = o.getComponent<InputField>(); f && f->focused) return f;
+    for (auto& c : o.children())
+        if (auto* f = focusedField(*c)) return f;
+    return nullptr;
+}
+
+constexpr float kDragThreshold = 24;  // reference units a finger may wander and still press
+
+void release(World& world, EventSystem::PointerState& ps, Vec2 at) {
+    Object* target = ps.target.get();
+    if (auto* b = target ? target->getComponent<Button>() : nullptr) b->held = false;
+    bool same = false;
+    for (Object* o = hitTest(world, at); o && target && !same; o = o->parent()) same = o == target;
+    same = same && !ps.dragged;
+    ps.target = {};
+    ps.scroll = {};
+    if (!same) return;
+    if (auto* b = target->getComponent<Button>()) b->press();
+    else if (auto* t = target->getComponent<Toggle>()) t->press();
+    else if (auto* d = target->getComponent<Dropdown>()) {
+        if (d->interactable) d->expanded = !d->expanded;
+    } else if (auto* f = target->getComponent<InputField>()) {
+        if (f->interactable) f->focused = true;
+    }
+    world.markChanged();
+}
+
+}  // namespace
+
+Object* hitTest(World& world, Vec2 canvasPoint) {
+    Vec2 p = canvasToWorld(canvasPoint);
+    Object* hit = nullptr;
+    for (Object* r : world.roots()) hitWalk(*r, p, std::nullopt, hit);
+    return hit;
+}
+
+Rect dropdownOptionRect(const Dropdown& dropdown, int option) {
+    Rect r = dropdown.object().worldRect();
+    return {r.cx, r.cy - r.h * (option + 1), r.w, r.h};
+}
+
+void EventSystem::handle(World& world) {
+    PointerState& ps = pointer_;
+    for (const InputEvent& e : world.input().events()) {
+        Vec2 wp = canvasToWorld(e.position);
+        switch (e.kind) {
+        case InputEvent::Kind::PointerDown: {
+            // An open option list takes the press first; a press elsewhere closes it.
+            Dropdown* open = nullptr;
+            for (Object* r : world.roots())
+                if (!open) open = openDropdown(*r);
+            if (open) {
+                for (int i = 0; i < static_cast<int>(open->options.size()); ++i)
+                    if (dropdownOptionRect(*open, i).contains(wp)) open->setValue(i);
+                open->expanded = false;
+                world.markChanged();
+                ps.target = {};
+                ps.dragged = true;
+                break;
+            }
+            Object* hit = hitTest(world, e.position);
+            for (Object* r : world.roots())
+                if (InputField* f = focusedField(*r); f && (!hit || f != hit->getComponent<InputField>())) {
+                    f->focused = false;
+                    f->onEndEdit.invoke(f->text());
+                }
+            Object* target = nullptr;
+            for (Object* o = hit; o && !target; o = o->parent())
+                if (o->getComponent<Button>() || o->getComponent<Toggle>() || o->getComponent<Dropdown>() ||
+                    o->getComponent<InputField>())
+                    target = o;
+            ps.target = Ref<Object>(target);
+            ps.scroll = Ref<ScrollView>(inAncestors<ScrollView>(hit));
+            ps.downAt = ps.last = e.position;
+            ps.dragged = false;
+            if (auto* b = target ? target->getComponent<Button>() : nullptr) b->held = b->pressable();
+            world.markChanged();
+            break;
+        }
+        case InputEvent::Kind::PointerMove:
+            if (ScrollView* s = ps.scroll.get()) {
+                if (std::hypot(e.position.x - ps.downAt.x, e.position.y - ps.downAt.y) > kDragThreshold)
+                    ps.dragged = true;
+                if (ps.dragged) s->scrollBy(s->vertical ? ps.last.y - e.position.y : ps.last.x - e.position.x);
+            }
+            ps.last = e.position;
+            break;
+        case InputEvent::Kind::PointerUp: release(world, ps, e.position); break;
+        case InputEvent::Kind::Scroll:
+            if (auto* s = inAncestors<ScrollView>(hitTest(world, e.position))) s->scrollBy(-e.amount * 120);
+            break;
+        case InputEvent::Kind::TextInput:
+        case InputEvent::Kind::TextEditing:
+        case InputEvent::Kind::KeyDown: {
+            InputField* f = nullptr;
+            for (Object* r : world.roots())
+                if (!f) f = focusedField(*r);
+            if (!f) break;
+            if (e.kind == InputEvent::Kind::TextInput) {
+                f->composition.clear();
+                f->type(e.key);
+            } else if (e.kind == InputEvent::Kind::TextEditing) {
+                f->composition = e.key;
+                world.markChanged();
+            } else if (e.key == "Backspace" && f->composition.empty()) {
+                f->backspace();
+            } else if (e.key == "Return") {
+                f->focused = false;
+                f->onEndEdit.invoke(f->text());
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+}  // namespace sb

@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/geometry.hpp"
+#include "platform/ref.hpp"
+#include "platform/widgets.hpp"
+
+namespace sb {
+
+class World;
+class Object;
+class Dropdown;
+
+constexpr float kCanvasWidth = 1080;
+constexpr float kCanvasHeight = 1920;
+
+// Reference-canvas point (x right, y down from the top-left) to world units (y up from the centre).
+inline Vec2 canvasToWorld(Vec2 p) { return {p.x - kCanvasWidth / 2, kCanvasHeight / 2 - p.y}; }
+inline Vec2 worldToCanvas(Vec2 p) { return {p.x + kCanvasWidth / 2, kCanvasHeight / 2 - p.y}; }
+
+// The topmost object under a canvas point that takes the pointer (an image that catches
+// presses, a button, toggle, dropdown or field), clipped by scroll views; nullptr when none.
+Object* hitTest(World& world, Vec2 canvasPoint);
+
+// The option rectangle of an open dropdown, in world units.
+Rect dropdownOptionRect(const Dropdown& dropdown, int option);
+
+// Step 1 of the frame: turns this frame's pointer, key and text events into presses,
+// toggles, dropdown choices, typing and scrolling. A press counts when the pointer comes
+// up on the object it went down on without dragging.
+class EventSystem {
+public:
+    void handle(World& world);
+
+    struct PointerState {
+        Ref<Object> target;
+        Ref<ScrollView> scroll;
+        Vec2 downAt;
+        Vec2 last;
+        bool dragged = false;
+    };
+
+private:
+    PointerState pointer_;
+};
+
+}  // namespace sb

@@ -1,0 +1,360 @@
+#include "platform/world.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sb {
+namespace {
+
+// Time comparisons allow for the rounding of summed frame times (30 frames of 1/60 s make 0.5 s).
+constexpr double kTimeSlack = 1e-6;
+
+template <class F>
+void guarded(World& world, const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        // A failing step stops there; the screen stays as it was and the app goes on.
+        world.log().line(std::string(what) + " stopped: " + e.what());
+    }
+}
+
+}  // namespace
+
+World::World(Facilities facilities) : facilities_(std::move(facilities)) {
+    if (!facilities_.resources) facilities_.resources = std::make_unique<FolderResources>(defaultResourceRoot());
+    if (!facilities_.log) facilities_.log = std::make_unique<RecordingLog>();
+    if (!facilities_.random) facilities_.random = std::make_unique<SeededRandom>(1);
+    if (!facilities_.clock) facilities_.clock = std::make_unique<SystemClock>();
+    if (!facilities_.urls) facilities_.urls = std::make_unique<RecordingUrlOpener>();
+    if (!facilities_.preferences) facilities_.preferences = std::make_unique<SqlitePreferenceStore>(":memory:");
+    if (!facilities_.audio) throw std::invalid_argument("a world needs an audio facility");
+    if (!facilities_.files) throw std::invalid_argument("a world needs a data folder");
+    events_ = std::make_unique<EventSystem>();
+}
+
+World::~World() {
+    // Teardown frees silently: hooks belong to the running app (applicationQuit), not to cleanup.
+    tearingDown_ = true;
+    while (!roots_.empty()) kill(*roots_.back());
+    graveyard_.clear();
+}
+
+void World::frame(float deltaTime) {
+    time_.frameCount++;
+    time_.unscaledDeltaTime = deltaTime;
+    time_.deltaTime = deltaTime * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += deltaTime;
+
+    phase_ = Phase::Input;
+    input_.beginFrame();
+    guarded(*this, "input", [&] { events_->handle(*this); });
+
+    phase_ = Phase::Update;
+    // A snapshot: behaviours added during this step first run in the next frame.
+    snapshot_ = behaviours_;
+    for (Behaviour* b : snapshot_)
+        if (!b->started_ && b->activeAndEnabled()) {
+            b->started_ = true;
+            guarded(*this, "start", [&] { b->start(); });
+        }
+    for (Behaviour* b : snapshot_)
+        if (b->started_ && b->activeAndEnabled()) guarded(*this, "update", [&] { b->update(); });
+
+    phase_ = Phase::Timed;
+    runTimed();
+
+    phase_ = Phase::Draw;
+    if (drawer_) drawer_(*this);
+
+    phase_ = Phase::EndOfFrame;
+    runEndOfFrame();
+
+    phase_ = Phase::Destroy;
+    flushDestroyed();
+    phase_ = Phase::Between;
+    applySceneChange();
+}
+
+void World::runTimed() {
+    const std::int64_t frame = time_.frameCount;
+    const double now = time_.time + kTimeSlack;
+    // Index loops: resumed routines may add behaviours and routines, which wait for later frames.
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b->alive() || (b->routines_.empty() && b->delayed_.empty())) continue;
+        for (std::size_t k = 0; k < b->routines_.size(); ++k) {
+            Behaviour::Running& r = *b->routines_[k];
+            if (r.killed || r.running || r.routine.finished()) continue;
+            Wait& w = r.routine.handle().promise().wait;
+            if (w.sinceFrame >= frame) continue;
+            bool due = false;
+            switch (w.kind) {
+            case Wait::Kind::NextFrame: due = true; break;
+            case Wait::Kind::Seconds: due = now >= w.untilTime; break;
+            case Wait::Kind::Until: guarded(*this, "routine", [&] { due = w.condition(); }); break;
+            default: break;
+            }
+            if (due) b->resume(r);
+        }
+        if (!b->delayed_.empty()) {
+            std::vector<std::function<void()>> dueCalls;
+            std::erase_if(b->delayed_, [&](Behaviour::DelayedCall& c) {
+                if (c.sinceFrame >= frame || now < c.dueTime) return false;
+                dueCalls.push_back(std::move(c.call));
+                return true;
+            });
+            for (auto& call : dueCalls)
+                if (b->alive()) guarded(*this, "delayed call", call);
+        }
+        b->sweepRoutines();
+    }
+    for (std::size_t i = 0; i < tickers_.size(); ++i) tickers_[i]->tick(time_.deltaTime);
+    for (auto& d : timedDestroys_)
+        if (d.target && now >= d.dueTime) markForDestroy(*d.target);
+    std::erase_if(timedDestroys_, [&](TimedDestroy& d) { return !d.target || now >= d.dueTime; });
+}
+
+void World::runEndOfFrame() {
+    std::vector<std::pair<Behaviour*, Behaviour::Running*>> waiting;
+    for (Behaviour* b : behaviours_) {
+        if (!b->alive()) continue;
+        for (auto& r : b->routines_)
+            if (!r->killed && !r->routine.finished() && r->routine.handle().promise().wait.kind == Wait::Kind::EndOfFrame)
+                waiting.emplace_back(b, r.get());
+    }
+    // Each waiting routine resumes once; one that waits for the end of frame again resumes next frame.
+    for (auto [b, r] : waiting)
+        if (b->alive() && !r->killed && !r->routine.finished() &&
+            r->routine.handle().promise().wait.kind == Wait::Kind::EndOfFrame)
+            b->resume(*r);
+}
+
+Object& World::create(const std::string& name, Object* parent) {
+    auto owned = std::make_unique<Object>(*this, name);
+    Object& o = *owned;
+    o.parent_ = parent;
+    o.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+    (parent ? parent->children_ : roots_).push_back(std::move(owned));
+    markChanged();
+    return o;
+}
+
+Object& World::spawn(const Template& t, Object* parent) {
+    if (!t) throw std::invalid_argument("spawn: the template " + t.name + " has no builder");
+    BuildScope scope(*this);
+    Object& root = create(t.name, parent);
+    t.build(root);
+    return root;
+}
+
+template <class F>
+void World::forEachActive(const F& f) const {
+    std::vector<Object*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy_ || !o->alive()) continue;
+        if (f(*o)) return;
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+}
+
+Object* World::find(const std::string& name) const {
+    Object* hit = nullptr;
+    forEachActive([&](Object& o) { return o.name_ == name ? (hit = &o, true) : false; });
+    return hit;
+}
+
+Object* World::findWithTag(const std::string& tag) const {
+    Object* hit = nullptr;
+    forEachActive([&](Object& o) { return o.tag_ == tag ? (hit = &o, true) : false; });
+    return hit;
+}
+
+std::vector<Object*> World::findAllWithTag(const std::string& tag) const {
+    std::vector<Object*> hits;
+    forEachActive([&](Object& o) {
+        if (o.tag_ == tag) hits.push_back(&o);
+        return false;
+    });
+    return hits;
+}
+
+std::vector<Object*> World::roots() const {
+    std::vector<Object*> out;
+    for (auto& r : roots_)
+        if (r->alive()) out.push_back(r.get());
+    return out;
+}
+
+void World::dontDestroyOnLoad(Object& object) {
+    Object* root = &object;
+    while (root->parent_) root = root->parent_;
+    root->persistent_ = true;
+}
+
+void World::registerComponent(Component& c) {
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (!b) return;
+    behaviours_.push_back(b);
+    if (buildDepth_ > 0) pendingAwake_.push_back(Ref<Component>(&c));
+    else if (c.object().activeInHierarchy()) awaken(*b);
+}
+
+void World::awaken(Behaviour& b) {
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        guarded(*this, "awake", [&] { b.awake(); });
+    }
+    if (b.alive() && b.enabled() && b.object().activeInHierarchy() && !b.live_) {
+        b.live_ = true;
+        guarded(*this, "onEnable", [&] { b.onEnable(); });
+    }
+}
+
+void World::activate(Object& object) {
+    std::vector<Behaviour*> list;
+    for (auto& c : object.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
+    for (Behaviour* b : list) {
+        if (!object.activeInHierarchy_) return;
+        // Inside a build scope a fresh behaviour waits until its whole subtree is wired.
+        if (buildDepth_ > 0 && !b->awoken_) continue;
+        awaken(*b);
+    }
+}
+
+void World::deactivate(Object& object) {
+    for (auto& c : object.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            b->stopAllRoutines();
+            if (b->live_) {
+                b->live_ = false;
+                guarded(*this, "onDisable", [&] { b->onDisable(); });
+            }
+        }
+}
+
+World::BuildScope::BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
+
+World::BuildScope::~BuildScope() {
+    if (--world_.buildDepth_ > 0) return;
+    // Awake and onEnable in the order the components were added, once all fields are set.
+    for (std::size_t i = 0; i < world_.pendingAwake_.size(); ++i) {
+        Component* c = world_.pendingAwake_[i].get();
+        if (!c || !c->object().activeInHierarchy()) continue;
+        world_.awaken(static_cast<Behaviour&>(*c));
+    }
+    world_.pendingAwake_.clear();
+}
+
+void World::markForDestroy(Object& object) {
+    if (object.alive()) toDestroy_.push_back(Ref<Object>(&object));
+}
+
+void World::scheduleDestroy(Object& object, float delay) {
+    timedDestroys_.push_back({time_.time + delay, Ref<Object>(&object)});
+}
+
+void World::destroyImmediate(Object& object) {
+    if (!object.alive()) return;
+    kill(object);
+}
+
+void World::kill(Object& object) {
+    if (object.dying_) return;
+    // Hooks first (children before parents), then every lifetime ends at once.
+    std::vector<Object*> subtree{&object};
+    for (std::size_t i = 0; i < subtree.size(); ++i)
+        for (auto& c : subtree[i]->children_) subtree.push_back(c.get());
+    for (auto it = subtree.rbegin(); it != subtree.rend() && !tearingDown_; ++it) {
+        Object* o = *it;
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                b->stopAllRoutines();
+                if (b->live_) {
+                    b->live_ = false;
+                    guarded(*this, "onDisable", [&] { b->onDisable(); });
+                }
+                if (b->awoken_) guarded(*this, "onDestroy", [&] { b->onDestroy(); });
+            }
+    }
+    for (Object* o : subtree) {
+        o->dying_ = true;
+        o->activeInHierarchy_ = false;
+        for (auto& c : o->components_) c->lifetime_.end();
+        o->lifetime_.end();
+    }
+    behavioursDirty_ = true;
+    graveyard_.push_back(object.detach());
+    markChanged();
+}
+
+void World::flushDestroyed() {
+    auto pending = std::move(toDestroy_);
+    toDestroy_.clear();
+    for (auto& r : pending)
+        if (Object* o = r.get()) kill(*o);
+    if (behavioursDirty_) {
+        std::erase_if(behaviours_, [](Behaviour* b) { return !b->alive(); });
+        behavioursDirty_ = false;
+    }
+    graveyard_.clear();
+}
+
+void World::addScene(Scene scene) { scenes_.push_back(std::move(scene)); }
+
+std::optional<int> World::sceneIndexOf(const std::string& name) const {
+    for (std::size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].name == name) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void World::loadScene(const std::string& name) {
+    auto index = sceneIndexOf(name);
+    if (!index) throw std::invalid_argument("no scene named " + name);
+    pendingScene_ = *index;
+}
+
+void World::loadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size()))
+        throw std::invalid_argument("no scene at build index " + std::to_string(buildIndex));
+    pendingScene_ = buildIndex;
+}
+
+void World::applySceneChange() {
+    if (!pendingScene_) return;
+    if (phase_ != Phase::Between) throw std::logic_error("a scene change is applied between frames only");
+    int index = *pendingScene_;
+    pendingScene_.reset();
+    loadNow(index);
+}
+
+void World::loadNow(int index) {
+    std::vector<Object*> leaving;
+    for (auto& r : roots_)
+        if (!r->persistent_ && r->alive()) leaving.push_back(r.get());
+    for (Object* o : leaving) kill(*o);
+    flushDestroyed();
+    sceneName_ = scenes_[index].name;
+    sceneIndex_ = index;
+    BuildScope scope(*this);
+    scenes_[index].build(*this);
+}
+
+void World::quit() { quitRequested_ = true; }
+
+void World::applicationQuit() {
+    for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
+        if (b->alive() && b->awoken_) guarded(*this, "onApplicationQuit", [&] { b->onApplicationQuit(); });
+    preferences().flush();
+}
+
+void World::addTicker(Ticker* ticker) { tickers_.push_back(ticker); }
+
+void World::removeTicker(Ticker* ticker) { std::erase(tickers_, ticker); }
+
+}  // namespace sb

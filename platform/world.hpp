@@ -1,0 +1,184 @@
+#pragma once
+#include "platform/audio.hpp"
+#include "platform/behaviour.hpp"
+#include "platform/clock.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/debug_log.hpp"
+#include "platform/input.hpp"
+#include "platform/object.hpp"
+#include "platform/preferences.hpp"
+#include "platform/random.hpp"
+#include "platform/resources.hpp"
+#include "platform/time.hpp"
+#include "platform/ui_events.hpp"
+#include "platform/url_opener.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace sb {
+
+class World;
+
+// The facilities behaviours reach; each has a real implementation and a test double.
+struct Facilities {
+    std::unique_ptr<Resources> resources;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<PreferenceStore> preferences;
+    std::unique_ptr<DataFolder> files;
+    std::unique_ptr<DebugLog> log;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<UrlOpener> urls;
+};
+
+// A template: a function that builds a fresh subtree under the root it is given.
+struct Template {
+    std::string name;
+    std::function<void(Object& root)> build;
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+struct Scene {
+    std::string name;
+    std::function<void(World&)> build;
+};
+
+// Things the world runs in step 3 of the frame, registered by interface components
+// (animation players, tweens) without the world knowing them.
+class Ticker {
+public:
+    virtual ~Ticker() = default;
+    virtual void tick(float deltaTime) = 0;
+};
+
+// Everything one running app (or one test) has: the tree, the clock, the random source,
+// the facilities and the scenes. Tests create a fresh one.
+class World {
+public:
+    explicit World(Facilities facilities);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The frame, in this order: input and presses; start and update; timed routines, delayed
+    // calls, animations; draw; end-of-frame routines; destruction; a queued scene change.
+    void frame(float deltaTime);
+    void setDrawer(std::function<void(World&)> drawer) { drawer_ = std::move(drawer); }
+
+    // Objects.
+    Object& create(const std::string& name, Object* parent = nullptr);
+    Object& spawn(const Template& t, Object* parent);
+    Object* find(const std::string& name) const;
+    Object* findWithTag(const std::string& tag) const;
+    std::vector<Object*> findAllWithTag(const std::string& tag) const;
+    std::vector<Object*> roots() const;
+    // Keeps OBJECT (a root) alive across scene changes.
+    void dontDestroyOnLoad(Object& object);
+    // Destroys at once: gone from the tree and from lookups now; memory freed at the end of the frame.
+    void destroyImmediate(Object& object);
+
+    // Scenes: registered in build order; a load is queued and applied between frames.
+    void addScene(Scene scene);
+    void loadScene(const std::string& name);
+    void loadScene(int buildIndex);
+    // Applies a queued scene change now (between frames only).
+    void applySceneChange();
+    const std::string& sceneName() const { return sceneName_; }
+    int sceneIndex() const { return sceneIndex_; }
+    std::optional<int> sceneIndexOf(const std::string& name) const;
+
+    // A build scope holds back awake and onEnable until the whole subtree is built and wired.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& w);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    // Asks the app to end; the app loop then runs applicationQuit() once.
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+    void applicationQuit();
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Resources& resources() { return *facilities_.resources; }
+    Audio& audio() { return *facilities_.audio; }
+    PreferenceStore& preferences() { return *facilities_.preferences; }
+    DataFolder& files() { return *facilities_.files; }
+    DebugLog& log() { return *facilities_.log; }
+    Random& random() { return *facilities_.random; }
+    Clock& clock() { return *facilities_.clock; }
+    UrlOpener& urls() { return *facilities_.urls; }
+    Vec2 screenSize() const { return screen_; }
+    void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+
+    // Tickers run in step 3 in registration order.
+    void addTicker(Ticker* ticker);
+    void removeTicker(Ticker* ticker);
+
+    // Which step of the frame runs now, for guards and for routine bookkeeping.
+    enum class Phase { Between, Input, Update, Timed, Draw, EndOfFrame, Destroy };
+    Phase phase() const { return phase_; }
+    // Bumps whenever something may have changed what is drawn.
+    std::uint64_t changeCount() const { return changes_; }
+    void markChanged() { ++changes_; }
+
+private:
+    friend class Object;
+    friend class Behaviour;
+    void registerComponent(Component& c);
+    void activate(Object& object);
+    void deactivate(Object& object);
+    void awaken(Behaviour& b);
+    void markForDestroy(Object& object);
+    void scheduleDestroy(Object& object, float delay);
+    void kill(Object& object);
+    void flushDestroyed();
+    void runTimed();
+    void runEndOfFrame();
+    void loadNow(int index);
+    template <class F>
+    void forEachActive(const F& f) const;
+
+    Facilities facilities_;
+    Time time_;
+    Input input_;
+    Vec2 screen_{1080, 1920};
+    Phase phase_ = Phase::Between;
+    std::uint64_t changes_ = 1;
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> snapshot_;
+    std::vector<Ticker*> tickers_;
+    std::vector<Ref<Object>> toDestroy_;
+    struct TimedDestroy {
+        double dueTime;
+        Ref<Object> target;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    int buildDepth_ = 0;
+    std::vector<Ref<Component>> pendingAwake_;
+    std::vector<Scene> scenes_;
+    std::optional<int> pendingScene_;
+    std::string sceneName_;
+    int sceneIndex_ = -1;
+    bool quitRequested_ = false;
+    std::function<void(World&)> drawer_;
+    std::unique_ptr<EventSystem> events_;
+    bool behavioursDirty_ = false;
+    bool tearingDown_ = false;
+};
+
+}  // namespace sb

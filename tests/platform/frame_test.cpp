@@ -1,0 +1,272 @@
+#include "platform/animation.hpp"
+#include "platform/behaviour.hpp"
+#include "support/world_fixture.hpp"
+
+#include <gmock/gmock.h>
+
+namespace sb {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Records every hook and routine step into a shared journal.
+class Probe : public Behaviour {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::string label = "p";
+    void note(const std::string& what) { journal->push_back(label + "." + what); }
+    void awake() override { note("awake"); }
+    void onEnable() override { note("onEnable"); }
+    void onDisable() override { note("onDisable"); }
+    void start() override { note("start"); }
+    void update() override { note("update"); }
+    void onDestroy() override { note("onDestroy"); }
+    void later() { note("invoke"); }
+};
+
+Routine nextFrameThenEnd(Probe& p) {
+    p.note("routine-begin");
+    co_await nextFrame();
+    p.note("nextFrame");
+    co_await endOfFrame();
+    p.note("endOfFrame");
+}
+
+class FrameTest : public test::WorldTest {};
+
+TEST_F(FrameTest, RunsEveryStepInTheDocumentedOrder) {
+    std::vector<std::string> journal;
+    Object* obj;
+    Probe* probe;
+    {
+        World::BuildScope scope(world());
+        obj = &world().create("probe");
+        probe = &obj->addComponent<Probe>();
+        probe->journal = &journal;
+        EXPECT_TRUE(journal.empty()) << "awake waits until the build scope closes";
+    }
+    world().setDrawer([&](World&) { journal.push_back("draw"); });
+    EXPECT_THAT(journal, ElementsAre("p.awake", "p.onEnable"));
+    journal.clear();
+
+    probe->startRoutine(nextFrameThenEnd(*probe));
+    probe->invoke(&Probe::later, 0.0f);
+    world().frame(test::kFrame);
+    EXPECT_THAT(journal, ElementsAre("p.routine-begin", "p.start", "p.update", "p.nextFrame", "p.invoke", "draw",
+                                     "p.endOfFrame"));
+    journal.clear();
+
+    obj->destroy();
+    EXPECT_TRUE(obj->alive()) << "destruction waits for the end of the frame";
+    world().frame(test::kFrame);
+    EXPECT_THAT(journal, ElementsAre("p.update", "draw", "p.onDisable", "p.onDestroy"));
+}
+
+TEST_F(FrameTest, ObjectsAddedDuringUpdateFirstUpdateNextFrame) {
+    std::vector<std::string> journal;
+    struct Spawner : Behaviour {
+        std::vector<std::string>* journal;
+        bool spawned = false;
+        void update() override {
+            if (spawned) return;
+            spawned = true;
+            World::BuildScope scope(world());
+            auto& child = world().create("child");
+            auto& p = child.addComponent<Probe>();
+            p.journal = journal;
+            p.label = "child";
+        }
+    };
+    world().create("spawner").addComponent<Spawner>().journal = &journal;
+    world().frame(test::kFrame);
+    EXPECT_THAT(journal, ElementsAre("child.awake", "child.onEnable"));
+    world().frame(test::kFrame);
+    EXPECT_THAT(journal, ElementsAre("child.awake", "child.onEnable", "child.start", "child.update"));
+}
+
+Routine secondsThenMark(float s, int& mark) {
+    co_await seconds(s);
+    mark = 1;
+}
+
+Routine endOfFrameCounter(int& count) {
+    for (;;) {
+        co_await endOfFrame();
+        ++count;
+    }
+}
+
+Routine untilFlag(const bool& flag, int& mark) {
+    co_await until([&] { return flag; });
+    mark = 1;
+}
+
+struct Host : Behaviour {
+    int invoked = 0;
+    void bump() { ++invoked; }
+};
+
+TEST_F(FrameTest, ScaledWaitsAndDelayedCallsStandStillWhileTimeIsPaused) {
+    auto& host = world().create("host").addComponent<Host>();
+    int afterHalfSecond = 0, endOfFrames = 0;
+    host.startRoutine(secondsThenMark(0.5f, afterHalfSecond));
+    host.startRoutine(endOfFrameCounter(endOfFrames));
+    host.invoke(&Host::bump, 0.5f);
+
+    world().time().timeScale = 0;
+    frames(120);
+    EXPECT_EQ(afterHalfSecond, 0);
+    EXPECT_EQ(host.invoked, 0);
+    EXPECT_EQ(endOfFrames, 120) << "end-of-frame waits do not depend on game time";
+
+    world().time().timeScale = 1;
+    frames(29);
+    EXPECT_EQ(afterHalfSecond, 0);
+    EXPECT_EQ(host.invoked, 0);
+    frames(1);
+    EXPECT_EQ(afterHalfSecond, 1) << "30 frames of 1/60 s make the half second";
+    EXPECT_EQ(host.invoked, 1);
+}
+
+TEST_F(FrameTest, UntilResumesInTheFrameAfterTheConditionHolds) {
+    auto& host = world().create("host").addComponent<Host>();
+    bool flag = false;
+    int mark = 0;
+    host.startRoutine(untilFlag(flag, mark));
+    frames(3);
+    EXPECT_EQ(mark, 0);
+    flag = true;
+    frames(1);
+    EXPECT_EQ(mark, 1);
+}
+
+TEST_F(FrameTest, RoutinesOfADestroyedObjectNeverRunAgainAndHandlesReadEmpty) {
+    auto& obj = world().create("host");
+    auto& host = obj.addComponent<Host>();
+    int endOfFrames = 0;
+    host.startRoutine(endOfFrameCounter(endOfFrames));
+    Ref<Host> handle(&host);
+    Ref<Object> objHandle(&obj);
+    frames(2);
+    EXPECT_EQ(endOfFrames, 2);
+
+    obj.destroy();
+    frames(1);
+    EXPECT_EQ(endOfFrames, 3) << "the frame that destroys it still ends normally";
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(objHandle);
+    EXPECT_EQ(world().find("host"), nullptr);
+    frames(5);
+    EXPECT_EQ(endOfFrames, 3);
+}
+
+TEST_F(FrameTest, DeactivatingStopsRoutinesAndDelayedCalls) {
+    auto& obj = world().create("host");
+    auto& host = obj.addComponent<Host>();
+    int endOfFrames = 0;
+    host.startRoutine(endOfFrameCounter(endOfFrames));
+    host.invoke(&Host::bump, 0.1f);
+    frames(1);
+    obj.setActive(false);
+    obj.setActive(true);
+    frames(30);
+    EXPECT_EQ(endOfFrames, 1);
+    EXPECT_EQ(host.invoked, 0);
+    EXPECT_EQ(host.routineCount(), 0u);
+}
+
+Routine deactivateSelf(Object& o, int& after) {
+    co_await nextFrame();
+    o.setActive(false);
+    after = 1;  // the running step finishes
+    co_await nextFrame();
+    after = 2;
+}
+
+TEST_F(FrameTest, ARoutineThatDeactivatesItsOwnObjectFinishesItsStepOnly) {
+    auto& obj = world().create("host");
+    auto& host = obj.addComponent<Host>();
+    int after = 0;
+    host.startRoutine(deactivateSelf(obj, after));
+    frames(5);
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(FrameTest, DestroyAfterADelayCountsGameTime) {
+    auto& obj = world().create("mark");
+    obj.destroy(1.0f);
+    world().time().timeScale = 0;
+    frames(100);
+    EXPECT_TRUE(obj.alive());
+    world().time().timeScale = 1;
+    frames(59);
+    EXPECT_NE(world().find("mark"), nullptr);
+    frames(2);
+    EXPECT_EQ(world().find("mark"), nullptr);
+}
+
+TEST_F(FrameTest, AwakeWaitsForFirstActivationAndOnEnableRunsEachTime) {
+    std::vector<std::string> journal;
+    Object* panel;
+    {
+        World::BuildScope scope(world());
+        panel = &world().create("panel");
+        panel->setActive(false);
+        world().create("inner", panel).addComponent<Probe>().journal = &journal;
+    }
+    EXPECT_TRUE(journal.empty());
+    panel->setActive(true);
+    panel->setActive(false);
+    panel->setActive(true);
+    EXPECT_THAT(journal, ElementsAre("p.awake", "p.onEnable", "p.onDisable", "p.onEnable"));
+}
+
+TEST_F(FrameTest, ScenesLoadBetweenFramesAndKeepPersistentObjects) {
+    world().addScene({"first", [](World& w) { w.create("a"); }});
+    world().addScene({"second", [](World& w) { w.create("b"); }});
+    world().loadScene(0);
+    world().applySceneChange();
+    auto& keeper = world().create("keeper");
+    world().dontDestroyOnLoad(keeper);
+    ASSERT_NE(world().find("a"), nullptr);
+
+    world().loadScene("second");
+    EXPECT_NE(world().find("a"), nullptr) << "queued, not applied at once";
+    frames(1);
+    EXPECT_EQ(world().find("a"), nullptr);
+    EXPECT_NE(world().find("b"), nullptr);
+    EXPECT_NE(world().find("keeper"), nullptr);
+    EXPECT_EQ(world().sceneIndex(), 1);
+    EXPECT_THROW(world().loadScene("missing"), std::invalid_argument);
+}
+
+TEST_F(FrameTest, FindSeesOnlyActiveObjectsByNameAndTag) {
+    auto& panel = world().create("panel");
+    auto& hidden = world().create("SoundManager", &panel);
+    hidden.setTag("sound");
+    panel.setActive(false);
+    EXPECT_EQ(world().find("SoundManager"), nullptr);
+    EXPECT_EQ(world().findWithTag("sound"), nullptr);
+    panel.setActive(true);
+    EXPECT_EQ(world().find("SoundManager"), &hidden);
+    EXPECT_EQ(world().findWithTag("sound"), &hidden);
+}
+
+TEST_F(FrameTest, TemplatesSpawnFreshSubtreesUnderTheirParent) {
+    std::vector<std::string> journal;
+    Template mark{"O", [&](Object& root) {
+                      root.transform().size = {100, 100};
+                      world().create("label", &root);
+                      root.addComponent<Probe>().journal = &journal;
+                  }};
+    auto& canvas = world().create("Canvas");
+    Object& a = world().spawn(mark, &canvas);
+    Object& b = world().spawn(mark, &canvas);
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(canvas.children().size(), 2u);
+    EXPECT_NE(a.child("label"), nullptr);
+    EXPECT_THAT(journal, ElementsAre("p.awake", "p.onEnable", "p.awake", "p.onEnable"));
+}
+
+}  // namespace
+}  // namespace sb

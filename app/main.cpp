@@ -1,6 +1,76 @@
-#include <cstdio>
+#include "app/automation.hpp"
+#include "app/command_line.hpp"
+#include "app/settings_file.hpp"
+#include "platform/headless/headless_world.hpp"
+#include "scenes/scenes.hpp"
+#include "services/table_dump.hpp"
 
-int main() {
-    std::printf("sarangbang %s\n", SARANGBANG_VERSION);
-    return 0;
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+int runHeadless(const sb::CommandLine& cl, const sb::AppSettings& settings) {
+    sb::HeadlessOptions options;
+    options.dataDir = cl.dataDir.value_or(sb::defaultDataDir());
+    options.seed = cl.seed.value_or(1);
+    options.clock = std::make_unique<sb::SystemClock>();
+    auto hw = sb::makeHeadlessWorld(std::move(options));
+    sb::registerScenes(*hw.world, settings);
+    hw.world->loadScene("mainmenu");
+    hw.world->applySceneChange();
+    sb::AutomationDriver driver{*hw.world, std::cout, std::cerr, {}};
+    int status = 0;
+    if (*cl.script == "-") {
+        status = driver.run(std::cin);
+    } else {
+        std::ifstream in(*cl.script);
+        if (!in) {
+            std::cerr << "스크립트를 열 수 없습니다 (cannot open script): " << *cl.script << '\n';
+            return 2;
+        }
+        status = driver.run(in);
+    }
+    hw.world->applicationQuit();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    sb::CommandLine cl;
+    try {
+        cl = sb::parseCommandLine(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << '\n' << sb::usageText();
+        return 2;
+    }
+    if (cl.help) {
+        std::cout << sb::usageText();
+        return 0;
+    }
+    if (cl.version) {
+        std::cout << "sarangbang " << SARANGBANG_VERSION << '\n';
+        return 0;
+    }
+    if (cl.table) {
+        sb::FolderResources resources(sb::defaultResourceRoot());
+        return sb::runTableCommand(*cl.table, std::cout, std::cerr, resources);
+    }
+    try {
+        sb::AppSettings settings = sb::readSettings(cl.config.value_or(sb::defaultSettingsFile()));
+        if (cl.headless) {
+            if (!cl.script) {
+                std::cerr << "--headless needs --script FILE\n";
+                return 2;
+            }
+            return runHeadless(cl, settings);
+        }
+        std::cerr << "the window is not available in this build yet\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
 }

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/world.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <ostream>
+
+namespace sb {
+
+// Runs automation commands, one a line ('#' starts a comment), against a world:
+// scene, frames, seconds, press, press-text, tap, key, type, text, active, tree, pref, shot, quit.
+// Returns 0, or 2 with the line number on standard error when a command cannot be carried out.
+struct AutomationDriver {
+    World& world;
+    std::ostream& out;
+    std::ostream& err;
+    std::function<bool(World&, const std::filesystem::path&)> screenshot;
+
+    int run(std::istream& script);
+};
+
+}  // namespace sb

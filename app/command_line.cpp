@@ -1,0 +1,55 @@
+#include "app/command_line.hpp"
+
+#include <stdexcept>
+#include <string>
+
+namespace sb {
+
+const char* usageText() {
+    return "사용법 (usage):\n"
+           "  sarangbang [--window WxH] [--fullscreen] [--data-dir DIR] [--config FILE] [--seed N]\n"
+           "  sarangbang --headless [--seed N] [--data-dir DIR] --script FILE   (FILE '-' reads standard input)\n"
+           "  sarangbang table NAME|FILE.csv    print a table as the games read it\n"
+           "  sarangbang --help | --version\n";
+}
+
+CommandLine parseCommandLine(int argc, char** argv) {
+    CommandLine cl;
+    auto value = [&](int& i, const std::string& flag) -> std::string {
+        if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
+        return argv[++i];
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") cl.help = true;
+        else if (a == "--version") cl.version = true;
+        else if (a == "--headless") cl.headless = true;
+        else if (a == "--fullscreen") cl.fullscreen = true;
+        else if (a == "--script") cl.script = value(i, a);
+        else if (a == "--data-dir") cl.dataDir = value(i, a);
+        else if (a == "--config") cl.config = value(i, a);
+        else if (a == "--seed") {
+            std::string v = value(i, a);
+            if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos)
+                throw std::invalid_argument("--seed needs a whole number, got " + v);
+            cl.seed = std::stoull(v);
+        } else if (a == "--window") {
+            std::string v = value(i, a);
+            auto x = v.find('x');
+            try {
+                if (x == std::string::npos) throw std::invalid_argument(v);
+                cl.windowWidth = std::stoi(v.substr(0, x));
+                cl.windowHeight = std::stoi(v.substr(x + 1));
+            } catch (const std::exception&) {
+                throw std::invalid_argument("--window needs WIDTHxHEIGHT, got " + v);
+            }
+            if (cl.windowWidth < 100 || cl.windowHeight < 100)
+                throw std::invalid_argument("--window is too small: " + v);
+        } else if (a == "table" && !cl.table) cl.table = value(i, a);
+        else throw std::invalid_argument("unknown argument " + a);
+    }
+    if (cl.script && !cl.headless) throw std::invalid_argument("--script runs only with --headless");
+    return cl;
+}
+
+}  // namespace sb

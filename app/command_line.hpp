@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace sb {
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool fullscreen = false;
+    std::optional<std::string> script;     // "-" reads standard input
+    std::optional<std::string> table;      // the table subcommand's argument
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> config;
+    std::optional<std::uint64_t> seed;
+    int windowWidth = 540, windowHeight = 960;
+};
+
+// Parses argv; throws std::invalid_argument with a message for the user.
+CommandLine parseCommandLine(int argc, char** argv);
+const char* usageText();
+
+}  // namespace sb

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace sb {
+
+// One game of the game room as its entry shows it.
+struct GameEntry {
+    std::string behaviour;  // the name of its behaviour and panel, e.g. "QuizAntonym"
+    std::string title;      // what the entry says
+    int gameNo;             // its instruction in the start popup
+    bool twoLevels;         // offers "쉬움" and "어려움"; otherwise one start button
+};
+
+// A game-group panel of the game room and the games it holds.
+struct GameGroup {
+    std::string panel;     // field name of the panel in the main menu: "game1", "game2_1", ...
+    std::string title;
+    std::string subtitle;
+    std::vector<GameEntry> games;
+};
+
+// Every game of the game room, grouped: words, pictures, numbers, matching, memory, touch.
+const std::vector<GameGroup>& gameGroups();
+
+}  // namespace sb

@@ -1,0 +1,75 @@
+#include "scenes/game_room_scene.hpp"
+
+#include "scenes/game_catalog.hpp"
+#include "scenes/menu_layout.hpp"
+
+#include <map>
+
+namespace sb {
+namespace {
+
+using GroupHandler = void (MainMenu::*)();
+
+Ref<Object>& groupField(MainMenu& menu, const std::string& panel) {
+    std::map<std::string, Ref<Object>*> fields = {
+        {"game1", &menu.game1},     {"game2", &menu.game2}, {"game2_1", &menu.game2_1}, {"game2_2", &menu.game2_2},
+        {"game2_3", &menu.game2_3}, {"game3", &menu.game3}, {"game4", &menu.game4},     {"game5", &menu.game5},
+        {"game5_1", &menu.game5_1}, {"game6", &menu.game6}};
+    return *fields.at(panel);
+}
+
+GroupHandler groupHandler(const std::string& panel) {
+    static const std::map<std::string, GroupHandler> handlers = {
+        {"game1", &MainMenu::Game1Click},     {"game2", &MainMenu::Game2Click},
+        {"game2_1", &MainMenu::Game2_1Click}, {"game2_2", &MainMenu::Game2_2Click},
+        {"game2_3", &MainMenu::Game2_3Click}, {"game3", &MainMenu::Game3Click},
+        {"game4", &MainMenu::Game4Click},     {"game5", &MainMenu::Game5Click},
+        {"game5_1", &MainMenu::Game5_1Click}, {"game6", &MainMenu::Game6Click}};
+    return handlers.at(panel);
+}
+
+void buildEntry(World& world, Object& group, const GameEntry& game, float y) {
+    Object& card = ui::panel(world, group, game.behaviour + "Entry", {0, y, 980, 250}, ui::colors::card, 36);
+    ui::label(world, card, "title", game.title, {-215, 0, 520, 200}, ui::sizes::heading, ui::colors::ink,
+              Align::Left, true);
+    ui::ButtonStyle waiting{ui::colors::muted, ui::colors::softInk, ui::sizes::body, 30};
+    Object& soon = ui::button(world, card, "readyBtn", "준비 중", {300, 0, 330, 170}, waiting);
+    ui::buttonOf(soon).interactable = false;
+}
+
+void buildGroup(World& world, Object& canvas, MainMenu& menu, const GameGroup& group) {
+    Object& page = roomPage(world, canvas, group.panel, group.title, menu, &MainMenu::GameBack);
+    ui::label(world, page, "subtitle", group.subtitle, {0, 640, 960, 100}, ui::sizes::body, ui::colors::softInk);
+    float y = 430;
+    for (const GameEntry& game : group.games) {
+        buildEntry(world, page, game, y);
+        y -= 290;
+    }
+    page.setActive(false);
+    groupField(menu, group.panel) = page;
+}
+
+}  // namespace
+
+GameRoomManager& buildGameGroups(World& world, Object& canvas, MainMenu& menu) {
+    auto& manager = world.create("GameRoomManager", &canvas).addComponent<GameRoomManager>();
+    for (const GameGroup& g : gameGroups()) {
+        buildGroup(world, canvas, menu, g);
+        manager.rooms.push_back(groupField(menu, g.panel));
+    }
+    return manager;
+}
+
+void buildGameRoomPage(World& world, Object& canvas, MainMenu& menu, GameRoomManager& groups) {
+    Object& room = roomPage(world, canvas, "gameRoom", "게임방", menu, &MainMenu::HomeGoClick);
+    std::vector<Tile> tiles;
+    for (const GameGroup& g : gameGroups()) tiles.push_back({g.panel + "Btn", g.title, groupHandler(g.panel)});
+    tileGrid(world, room, menu, tiles, 680, 230);
+    // A group left open by Home must not show through the one chosen now.
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        ui::buttonOf(*room.child(tiles[i].name)).onClick.bind(groups, &GameRoomManager::OpenRoom, static_cast<int>(i));
+    room.setActive(false);
+    menu.gameRoom = room;
+}
+
+}  // namespace sb

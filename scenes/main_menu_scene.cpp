@@ -1,0 +1,62 @@
+#include "scenes/main_menu_scene.hpp"
+
+#include "scenes/game_room_scene.hpp"
+#include "scenes/menu_layout.hpp"
+#include "scenes/rooms_scene.hpp"
+#include "shell/main_menu.hpp"
+
+namespace sb {
+namespace {
+
+void buildHome(World& world, Object& canvas, MainMenu& menu) {
+    Object& home = ui::screen(world, canvas, "menuhome");
+    ui::label(world, home, "appName", "사랑방", {0, 760, 900, 180}, 130, ui::colors::action, Align::Center, true);
+    ui::label(world, home, "greeting", "오늘도 즐겁고 건강한 하루 보내세요", {0, 620, 980, 100}, ui::sizes::body,
+              ui::colors::softInk);
+    tileGrid(world, home, menu,
+             {{"gameRoomBtn", "게임방", &MainMenu::GameRoomClick, ui::colors::action},
+              {"checkRoomBtn", "자가 진단", &MainMenu::CheckRoomClick, ui::colors::calm},
+              {"referRoomBtn", "자료실", &MainMenu::ReferRoomClick, ui::colors::calm},
+              {"mediaRoomBtn", "미디어실", &MainMenu::MediaRoomClick, ui::colors::action},
+              {"actiRoomBtn", "활동실", &MainMenu::ActiRoomBackClick, ui::colors::action},
+              {"homepageBtn", "홈페이지", &MainMenu::HomepageClick, ui::colors::calm}},
+             480, 300);
+    ui::ButtonStyle quiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
+    Object& quit = ui::button(world, home, "quitBtn", "앱 끝내기", {0, -820, 600, ui::sizes::buttonHeight}, quiet);
+    ui::buttonOf(quit).onClick.bind(menu, &MainMenu::QuitPopOn);
+    menu.menuhome = home;
+}
+
+void buildQuitBox(World& world, Object& canvas, MainMenu& menu) {
+    Object& card = popupCard(world, canvas, "QBox", 620);
+    ui::label(world, card, "question", "사랑방을 끝내시겠습니까?", {0, 150, 860, 160}, ui::sizes::heading,
+              ui::colors::ink, Align::Center, true);
+    Object& yes = ui::button(world, card, "yesBtn", "끝내기", {-210, -140, 380, ui::sizes::buttonHeight});
+    ui::buttonOf(yes).onClick.bind(menu, &MainMenu::QuitBtn);
+    ui::ButtonStyle quiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
+    Object& no = ui::button(world, card, "noBtn", "계속하기", {210, -140, 380, ui::sizes::buttonHeight}, quiet);
+    ui::buttonOf(no).onClick.bind(menu, &MainMenu::QuitPopClose);
+    menu.QBox = card.parent();
+    card.parent()->setActive(false);
+}
+
+}  // namespace
+
+void buildMainMenuScene(World& world, const AppSettings& settings) {
+    Object& canvas = ui::place(world.create("Canvas"), {0, 0, kCanvasWidth, kCanvasHeight});
+    Object& menuObject = world.create("MainMenu", &canvas);
+    auto& menu = menuObject.addComponent<MainMenu>();
+    menu.companionStoreId = settings.companionStoreId;
+    menu.homepageUrl = settings.homepageUrl;
+
+    GameRoomManager& groups = buildGameGroups(world, canvas, menu);
+    buildHome(world, canvas, menu);
+    buildReferenceRoom(world, canvas, menu);
+    buildCheckRoom(world, canvas, menu);
+    buildGameRoomPage(world, canvas, menu, groups);
+    buildMediaRoom(world, canvas, menu);
+    buildActivityRoom(world, canvas, menu);
+    buildQuitBox(world, canvas, menu);
+}
+
+}  // namespace sb

@@ -1,0 +1,43 @@
+#include "scenes/menu_layout.hpp"
+
+namespace sb {
+
+Object& roomPage(World& world, Object& canvas, const std::string& name, const std::string& title, MainMenu& menu,
+                 void (MainMenu::*back)()) {
+    Object& page = ui::screen(world, canvas, name);
+    Object& bar = ui::panel(world, page, "titleBar", {0, 850, kCanvasWidth, 220}, ui::colors::action);
+    ui::label(world, bar, "title", title, {0, 0, 560, 200}, ui::sizes::title, ui::colors::actionText, Align::Center,
+              true);
+    ui::ButtonStyle light{ui::colors::card, ui::colors::action, ui::sizes::button, 30};
+    if (back) {
+        Object& b = ui::button(world, bar, "backBtn", "뒤로", {-405, 0, 230, 150}, light);
+        ui::buttonOf(b).onClick.bind(menu, back);
+    }
+    Object& home = ui::button(world, bar, "homeBtn", "처음", {405, 0, 230, 150}, light);
+    ui::buttonOf(home).onClick.bind(menu, &MainMenu::HomeGoClick);
+    return page;
+}
+
+void tileGrid(World& world, Object& parent, MainMenu& menu, const std::vector<Tile>& tiles, float top, float height) {
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        float x = (i % 2 == 0) ? -250 : 250;
+        float y = top - height / 2 - static_cast<float>(i / 2) * (height + 40);
+        ui::ButtonStyle style{tiles[i].fill, ui::colors::actionText, ui::sizes::heading, 40};
+        Object& b = ui::button(world, parent, tiles[i].name, tiles[i].text, {x, y, 470, height}, style);
+        ui::buttonOf(b).onClick.bind(menu, tiles[i].handler);
+    }
+}
+
+void comingSoon(World& world, Object& page, const std::string& text) {
+    Object& card = ui::panel(world, page, "notice", {0, 100, 940, 600}, ui::colors::card, 40);
+    ui::label(world, card, "noticeText", text, {0, 60, 820, 300}, ui::sizes::body, ui::colors::ink);
+    ui::label(world, card, "soon", "준비 중", {0, -180, 600, 120}, ui::sizes::heading, ui::colors::accent,
+              Align::Center, true);
+}
+
+Object& popupCard(World& world, Object& canvas, const std::string& name, float height) {
+    Object& backdrop = ui::screen(world, canvas, name, ui::colors::dim);
+    return ui::panel(world, backdrop, "card", {0, 0, 940, height}, ui::colors::card, 48);
+}
+
+}  // namespace sb

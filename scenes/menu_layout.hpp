@@ -1,0 +1,32 @@
+#pragma once
+#include "services/ui_builders.hpp"
+#include "shell/main_menu.hpp"
+
+#include <string>
+#include <vector>
+
+namespace sb {
+
+// A room page: a full-screen panel with a title bar, a back button (bound to BACK, or none)
+// and a home button. Content goes below y = 700.
+Object& roomPage(World& world, Object& canvas, const std::string& name, const std::string& title, MainMenu& menu,
+                 void (MainMenu::*back)());
+
+struct Tile {
+    std::string name;
+    std::string text;
+    void (MainMenu::*handler)();
+    Color fill = ui::colors::action;
+};
+
+// Big buttons in two columns, rows of HEIGHT from TOP (a y offset) down.
+void tileGrid(World& world, Object& parent, MainMenu& menu, const std::vector<Tile>& tiles, float top,
+              float height = 260);
+
+// A page that says what it will hold, for rooms whose content arrives later.
+void comingSoon(World& world, Object& page, const std::string& text);
+
+// A centred popup card over a dimmed screen; returns the card.
+Object& popupCard(World& world, Object& canvas, const std::string& name, float height);
+
+}  // namespace sb

@@ -1,0 +1,13 @@
+#include "scenes/scenes.hpp"
+
+#include "scenes/main_menu_scene.hpp"
+#include "scenes/title_scene.hpp"
+
+namespace sb {
+
+void registerScenes(World& world, const AppSettings& settings) {
+    world.addScene({"title", [](World& w) { buildTitleScene(w); }});
+    world.addScene({"mainmenu", [settings](World& w) { buildMainMenuScene(w, settings); }});
+}
+
+}  // namespace sb

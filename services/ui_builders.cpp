@@ -1,0 +1,59 @@
+#include "services/ui_builders.hpp"
+
+#include "platform/ui_events.hpp"
+
+#include <stdexcept>
+
+namespace sb::ui {
+
+Object& place(Object& o, Box box) {
+    o.transform().localPosition = {box.x, box.y, 0};
+    o.transform().size = {box.w, box.h};
+    return o;
+}
+
+Object& panel(World& world, Object& parent, const std::string& name, Box box, Color fill, float radius) {
+    Object& o = place(world.create(name, &parent), box);
+    auto& img = o.addComponent<Image>();
+    img.color = fill;
+    img.cornerRadius = radius;
+    return o;
+}
+
+Object& label(World& world, Object& parent, const std::string& name, const std::string& text, Box box,
+              float fontSize, Color color, Align align, bool bold) {
+    Object& o = place(world.create(name, &parent), box);
+    auto& t = o.addComponent<Text>();
+    t.set(text);
+    t.fontSize = fontSize;
+    t.color = color;
+    t.align = align;
+    t.bold = bold;
+    return o;
+}
+
+Object& button(World& world, Object& parent, const std::string& name, const std::string& text, Box box,
+               const ButtonStyle& style) {
+    Object& o = panel(world, parent, name, box, style.fill, style.radius);
+    o.addComponent<Button>();
+    label(world, o, "label", text, {0, 0, box.w - 24, box.h - 12}, style.fontSize, style.text, Align::Center, true);
+    return o;
+}
+
+Button& buttonOf(Object& o) {
+    auto* b = o.getComponent<Button>();
+    if (!b) throw std::logic_error(o.name() + " is not a button");
+    return *b;
+}
+
+Text& labelOf(Object& o) {
+    auto* t = o.getComponentInChildren<Text>();
+    if (!t) throw std::logic_error(o.name() + " has no label");
+    return *t;
+}
+
+Object& screen(World& world, Object& parent, const std::string& name, Color fill) {
+    return panel(world, parent, name, {0, 0, kCanvasWidth, kCanvasHeight}, fill);
+}
+
+}  // namespace sb::ui

@@ -1,0 +1,67 @@
+#pragma once
+#include "platform/geometry.hpp"
+#include "platform/ui_events.hpp"
+#include "platform/widgets.hpp"
+#include "platform/world.hpp"
+
+#include <string>
+
+namespace sb::ui {
+
+// A box on the reference canvas: centre offset from the parent's centre (y up), width, height.
+struct Box {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// The house colours: warm paper, deep green for actions, high-contrast dark text.
+namespace colors {
+inline const Color paper = Color::rgb(0xFFF7E8);
+inline const Color card = Color::rgb(0xFFFFFF);
+inline const Color ink = Color::rgb(0x1F1F1F);
+inline const Color softInk = Color::rgb(0x5A5148);
+inline const Color action = Color::rgb(0x1E6F5C);
+inline const Color actionText = Color::rgb(0xFFFFFF);
+inline const Color accent = Color::rgb(0xF2A541);
+inline const Color calm = Color::rgb(0x2F5D8A);
+inline const Color muted = Color::rgb(0xD9D2C5);
+inline const Color dim = Color{0, 0, 0, 0.55f};
+}  // namespace colors
+
+// Text sizes in reference units; nothing a person must read is smaller than `body`.
+namespace sizes {
+constexpr float title = 84;
+constexpr float heading = 68;
+constexpr float body = 56;
+constexpr float button = 60;
+constexpr float buttonHeight = 170;
+}  // namespace sizes
+
+struct ButtonStyle {
+    Color fill = colors::action;
+    Color text = colors::actionText;
+    float fontSize = sizes::button;
+    float radius = 36;
+};
+
+Object& place(Object& o, Box box);
+
+// A plain coloured (or pictured) panel that catches taps, so nothing beneath it is pressed.
+Object& panel(World& world, Object& parent, const std::string& name, Box box, Color fill, float radius = 0);
+
+// A label: its own object with a Text; it never catches taps.
+Object& label(World& world, Object& parent, const std::string& name, const std::string& text, Box box,
+              float fontSize = sizes::body, Color color = colors::ink, Align align = Align::Center,
+              bool bold = false);
+
+// A button: an object with an Image and a Button, and a child "label" showing TEXT.
+Object& button(World& world, Object& parent, const std::string& name, const std::string& text, Box box,
+               const ButtonStyle& style = {});
+
+// The button component and label of an object built by button().
+Button& buttonOf(Object& o);
+Text& labelOf(Object& o);
+
+// A full-canvas screen root (1080 x 1920) filled with FILL.
+Object& screen(World& world, Object& parent, const std::string& name, Color fill = colors::paper);
+
+}  // namespace sb::ui

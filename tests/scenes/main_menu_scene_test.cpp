@@ -1,0 +1,110 @@
+#include "shell/main_menu.hpp"
+#include "support/scene_fixture.hpp"
+
+#include <gmock/gmock.h>
+
+namespace sb {
+namespace {
+
+using ::testing::ElementsAre;
+
+class MainMenuScene : public test::MainMenuSceneTest {
+protected:
+    MainMenu& menu() { return *at("MainMenu").getComponent<MainMenu>(); }
+};
+
+TEST_F(MainMenuScene, OpensOnTheHomePanelWithEveryRoomHidden) {
+    EXPECT_TRUE(active("menuhome"));
+    for (const char* panel : {"referRoom", "checkRoom", "gameRoom", "mediaRoom", "actiRoom", "game1", "game6",
+                              "QBox", "reqPop", "checkPop", "actiRoomETC"})
+        EXPECT_FALSE(active(panel)) << panel;
+}
+
+TEST_F(MainMenuScene, HomeLeavesAnOpenGameGroupShownAndTheNextGroupHidesIt) {
+    press("gameRoomBtn");
+    press("game1Btn");
+    EXPECT_TRUE(active("game1"));
+    EXPECT_FALSE(active("gameRoom"));
+    press("game1/titleBar/homeBtn");
+    EXPECT_TRUE(active("menuhome"));
+    EXPECT_TRUE(active("game1")) << "only GameBack hides game-group panels";
+
+    press("gameRoomBtn");
+    press("game3Btn");
+    EXPECT_TRUE(active("game3"));
+    EXPECT_FALSE(active("game1")) << "the group tile shows exactly one group";
+}
+
+TEST_F(MainMenuScene, GameBackAlwaysShowsTheGameRoom) {
+    menu().GameBack();
+    EXPECT_TRUE(active("gameRoom"));
+    press("game2_1Btn");
+    press("game2_1/titleBar/backBtn");
+    EXPECT_TRUE(active("gameRoom"));
+    EXPECT_FALSE(active("game2_1"));
+}
+
+TEST_F(MainMenuScene, TheCompanionLinkOnlyOpensTheStorePage) {
+    menu().ActiRoomClick();
+    EXPECT_FALSE(active("actiRoom"));
+    press("actiRoomBtn");
+    EXPECT_TRUE(active("actiRoom"));
+    press("companionBtn");
+    press("homepageBtn");
+    EXPECT_THAT(urls().opened, ElementsAre("market://details?id=kr.example.companion",
+                                           "market://details?id=kr.example.companion", "https://home.example/"));
+}
+
+TEST_F(MainMenuScene, TheCheckPopupLiesOverTheCheckRoom) {
+    press("checkRoomBtn");
+    press("checkInfoBtn");
+    EXPECT_TRUE(active("checkRoom1"));
+    EXPECT_TRUE(active("checkRoom"));
+    press("checkRoom1/card/closeBtn");
+    EXPECT_FALSE(active("checkRoom1"));
+    EXPECT_TRUE(active("checkRoom"));
+}
+
+TEST_F(MainMenuScene, HeldEscapeShowsTheQuitBoxOnceAndItStaysUntilClosed) {
+    key("Escape", 10);
+    EXPECT_TRUE(active("QBox"));
+    key("Escape");
+    EXPECT_TRUE(active("QBox"));
+    press("QBox/card/noBtn");
+    EXPECT_FALSE(active("QBox"));
+    key("Escape");
+    press("QBox/card/yesBtn");
+    EXPECT_TRUE(world().quitRequested());
+}
+
+TEST_F(MainMenuScene, SubPagesReturnToTheirOwnParent) {
+    struct Case {
+        const char* open;
+        const char* page;
+        const char* back;
+        const char* parent;
+    } cases[] = {
+        {"referRoomBtn", "referRoom3", "refer3Btn", "referRoom"},
+        {"actiRoomBtn", "actiRoom2", "acti2Btn", "actiRoom"},
+    };
+    for (const auto& c : cases) {
+        press(c.open);
+        press(c.back);
+        EXPECT_TRUE(active(c.page)) << c.page;
+        EXPECT_FALSE(active(c.parent)) << c.parent;
+        press(std::string(c.page) + "/titleBar/backBtn");
+        EXPECT_FALSE(active(c.page)) << c.page;
+        EXPECT_TRUE(active(c.parent)) << c.parent;
+        press(std::string(c.parent) + "/titleBar/homeBtn");
+    }
+    press("actiRoomBtn");
+    press("acti5Btn");
+    press("acti53Btn");
+    EXPECT_TRUE(active("actiRoom53"));
+    press("actiRoom53/titleBar/backBtn");
+    EXPECT_TRUE(active("actiRoom5"));
+    EXPECT_FALSE(active("actiRoom53"));
+}
+
+}  // namespace
+}  // namespace sb

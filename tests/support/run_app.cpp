@@ -1,0 +1,62 @@
+#include "support/run_app.hpp"
+
+#include "support/test_paths.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#ifndef SARANGBANG_BINARY
+#define SARANGBANG_BINARY "sarangbang"
+#endif
+
+namespace sb::test {
+namespace {
+
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+std::string shellQuote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+AppRun run(const std::string& args) {
+    auto dir = freshTempDir("run");
+    auto outFile = dir / "out.txt", errFile = dir / "err.txt";
+    std::string command = shellQuote(SARANGBANG_BINARY) + " " + args + " >" + shellQuote(outFile) + " 2>" + shellQuote(errFile);
+    int raw = std::system(command.c_str());
+    AppRun r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(outFile);
+    r.err = slurp(errFile);
+    return r;
+}
+
+}  // namespace
+
+std::vector<std::string> AppRun::lines() const {
+    std::vector<std::string> out;
+    std::istringstream in(this->out);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+AppRun runScript(const std::string& script, const std::string& dataDir, const std::string& extraArgs) {
+    auto dir = freshTempDir("script");
+    auto file = dir / "script.txt";
+    std::ofstream(file) << script;
+    std::string data = dataDir.empty() ? (dir / "data").string() : dataDir;
+    return run("--headless --data-dir " + shellQuote(data) + " --config " + shellQuote((dir / "none.json").string()) + " " +
+               extraArgs + " --script " + shellQuote(file.string()));
+}
+
+AppRun runApp(const std::string& args) { return run(args); }
+
+}  // namespace sb::test

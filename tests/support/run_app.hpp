@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace sb::test {
+
+struct AppRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+    // Standard output split into lines.
+    std::vector<std::string> lines() const;
+};
+
+// Runs the built app headless with SCRIPT as its automation script, in a fresh data folder
+// (or DATADIR when given, so a later run sees what an earlier one stored).
+AppRun runScript(const std::string& script, const std::string& dataDir = "", const std::string& extraArgs = "");
+
+// Runs the built app with ARGS (no script).
+AppRun runApp(const std::string& args);
+
+}  // namespace sb::test

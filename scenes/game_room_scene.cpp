@@ -1,6 +1,9 @@
 #include "scenes/game_room_scene.hpp"
 
 #include "scenes/game_catalog.hpp"
+#include "scenes/game_screens.hpp"
+#include "services/find_and_play_sound.hpp"
+#include "shell/game_launcher.hpp"
 #include "scenes/menu_layout.hpp"
 
 #include <map>
@@ -28,13 +31,25 @@ GroupHandler groupHandler(const std::string& panel) {
     return handlers.at(panel);
 }
 
+// An entry: the game's name and its level buttons ("easyBtn", "hardBtn" or one "startBtn"),
+// or a switched-off "준비 중" when the game cannot be played yet.
 void buildEntry(World& world, Object& group, const GameEntry& game, float y) {
     Object& card = ui::panel(world, group, game.behaviour + "Entry", {0, y, 980, 250}, ui::colors::card, 36);
-    ui::label(world, card, "title", game.title, {-215, 0, 520, 200}, ui::sizes::heading, ui::colors::ink,
+    ui::label(world, card, "title", game.title, {-230, 0, 480, 200}, ui::sizes::heading, ui::colors::ink,
               Align::Left, true);
-    ui::ButtonStyle waiting{ui::colors::muted, ui::colors::softInk, ui::sizes::body, 30};
-    Object& soon = ui::button(world, card, "readyBtn", "준비 중", {300, 0, 330, 170}, waiting);
-    ui::buttonOf(soon).interactable = false;
+    if (!gameScreenBuilders().count(game.behaviour)) {
+        ui::ButtonStyle waiting{ui::colors::muted, ui::colors::softInk, ui::sizes::body, 30};
+        Object& soon = ui::button(world, card, "readyBtn", "준비 중", {300, 0, 330, 170}, waiting);
+        ui::buttonOf(soon).interactable = false;
+        return;
+    }
+    if (game.twoLevels) {
+        ui::button(world, card, "easyBtn", "쉬움", {185, 0, 210, 170});
+        ui::ButtonStyle hard{ui::colors::accent, ui::colors::ink, ui::sizes::button, 36};
+        ui::button(world, card, "hardBtn", "어려움", {375, 0, 170, 170}, hard);
+    } else {
+        ui::button(world, card, "startBtn", "시작", {300, 0, 330, 170});
+    }
 }
 
 void buildGroup(World& world, Object& canvas, MainMenu& menu, const GameGroup& group) {
@@ -70,6 +85,35 @@ void buildGameRoomPage(World& world, Object& canvas, MainMenu& menu, GameRoomMan
         ui::buttonOf(*room.child(tiles[i].name)).onClick.bind(groups, &GameRoomManager::OpenRoom, static_cast<int>(i));
     room.setActive(false);
     menu.gameRoom = room;
+}
+
+void buildGameScreens(World& world, Object& canvas, MainMenu& menu, GameStartPopUpMgr& startPopUp, BgmManager& bgm) {
+    for (const GameGroup& g : gameGroups())
+        for (const GameEntry& game : g.games) {
+            auto builder = gameScreenBuilders().find(game.behaviour);
+            if (builder == gameScreenBuilders().end()) continue;
+            GameScreen screen = builder->second(world, canvas);
+            auto& launcher = screen.view.panel->addComponent<GameLauncher>();
+            launcher.panel = screen.view.panel;
+            launcher.group = groupField(menu, g.panel);
+            launcher.gamePopUp = screen.view.gamePopUp;
+            launcher.startPopUp = &startPopUp;
+            launcher.bgm = &bgm;
+            launcher.gameNo = game.gameNo;
+            launcher.prepare = screen.prepare;
+
+            Object& entry = *launcher.group->child(game.behaviour + "Entry");
+            const std::pair<const char*, int> levels[] = {{"easyBtn", 1}, {"hardBtn", 2}, {"startBtn", 1}};
+            for (auto [name, level] : levels)
+                if (Object* b = entry.child(name)) {
+                    b->addComponent<FindAndPlaySound>();
+                    ui::buttonOf(*b).onClick.bind(*b->getComponent<FindAndPlaySound>(), &FindAndPlaySound::PlayBtnSoundSelf);
+                    ui::buttonOf(*b).onClick.bind(launcher, &GameLauncher::Launch, level);
+                }
+            ui::buttonOf(*screen.view.backBtn).onClick.bind(launcher, &GameLauncher::Leave);
+            ui::buttonOf(*screen.view.exitBtn).onClick.bind(launcher, &GameLauncher::Leave);
+            ui::buttonOf(*screen.view.retryBtn).onClick.bind(launcher, &GameLauncher::Retry);
+        }
 }
 
 }  // namespace sb

@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/world.hpp"
+#include "services/bgm_manager.hpp"
+#include "services/game_start_popup_mgr.hpp"
 #include "shell/game_room_manager.hpp"
 #include "shell/main_menu.hpp"
 
@@ -10,5 +12,7 @@ namespace sb {
 GameRoomManager& buildGameGroups(World& world, Object& canvas, MainMenu& menu);
 // The game room page: one tile per group; a tile opens its group and hides every other.
 void buildGameRoomPage(World& world, Object& canvas, MainMenu& menu, GameRoomManager& groups);
+// The screens of the games that can be played, over every room, wired to their entries.
+void buildGameScreens(World& world, Object& canvas, MainMenu& menu, GameStartPopUpMgr& startPopUp, BgmManager& bgm);
 
 }  // namespace sb

@@ -3,6 +3,8 @@
 #include "scenes/game_room_scene.hpp"
 #include "scenes/menu_layout.hpp"
 #include "scenes/rooms_scene.hpp"
+#include "services/start_popup_view.hpp"
+#include "services/sound_objects.hpp"
 #include "shell/main_menu.hpp"
 
 namespace sb {
@@ -44,6 +46,7 @@ void buildQuitBox(World& world, Object& canvas, MainMenu& menu) {
 
 void buildMainMenuScene(World& world, const AppSettings& settings) {
     Object& canvas = ui::place(world.create("Canvas"), {0, 0, kCanvasWidth, kCanvasHeight});
+    SoundObjects sounds = buildSoundObjects(world, canvas);
     Object& menuObject = world.create("MainMenu", &canvas);
     auto& menu = menuObject.addComponent<MainMenu>();
     menu.companionStoreId = settings.companionStoreId;
@@ -56,6 +59,9 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     buildGameRoomPage(world, canvas, menu, groups);
     buildMediaRoom(world, canvas, menu);
     buildActivityRoom(world, canvas, menu);
+    GameStartPopUpMgr& startPopUp = buildStartPopup(world, canvas);
+    buildGameScreens(world, canvas, menu, startPopUp, sounds.music);
+    startPopUp.object().setAsLastSibling();
     buildQuitBox(world, canvas, menu);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+#include "services/game_screen_view.hpp"
+
+namespace sb {
+
+// The antonym and synonym quiz screens: the word, four big answer buttons in two rows.
+GameScreen buildAntonymScreen(World& world, Object& canvas);
+GameScreen buildSynonymScreen(World& world, Object& canvas);
+
+}  // namespace sb

@@ -1,0 +1,37 @@
+#include "services/game_screen_view.hpp"
+
+#include "services/result_popup_view.hpp"
+#include "services/ui_builders.hpp"
+
+namespace sb {
+
+GameScreenView GameScreenView::build(World& world, Object& canvas, const std::string& behaviour,
+                                     const std::string& title) {
+    GameScreenView v;
+    v.panel = &ui::screen(world, canvas, behaviour);
+    Object& bar = ui::panel(world, *v.panel, "titleBar", {0, 850, kCanvasWidth, 220}, ui::colors::action);
+    ui::label(world, bar, "title", title, {120, 0, 700, 200}, ui::sizes::heading, ui::colors::actionText,
+              Align::Center, true);
+    ui::ButtonStyle light{ui::colors::card, ui::colors::action, ui::sizes::body, 30};
+    v.backBtn = &ui::button(world, bar, "backBtn", "그만하기", {-375, 0, 290, 150}, light);
+
+    Object& status = ui::panel(world, *v.panel, "statusBar", {0, 630, 1000, 180}, ui::colors::card, 36);
+    ui::label(world, status, "timeCaption", "남은 시간", {-330, 0, 260, 120}, ui::sizes::body, ui::colors::softInk);
+    v.timeTX = ui::label(world, status, "timeTX", "60", {-130, 0, 160, 150}, 96, ui::colors::calm, Align::Center,
+                         true)
+                   .getComponent<Text>();
+    v.scoreTX = ui::label(world, status, "scoreTX", "점수 : 0", {260, 0, 440, 150}, 76, ui::colors::action,
+                          Align::Center, true)
+                    .getComponent<Text>();
+    v.board = &ui::place(world.create("board", v.panel), {0, -220, kCanvasWidth, 1400});
+    return v;
+}
+
+void GameScreenView::finish(World& world) {
+    gamePopUp = &buildResultPopup(world, *panel);
+    Object& card = *gamePopUp->child("card");
+    retryBtn = card.child("retryBtn");
+    exitBtn = card.child("exitBtn");
+}
+
+}  // namespace sb

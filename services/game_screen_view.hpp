@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/world.hpp"
+
+#include <functional>
+#include <string>
+
+namespace sb {
+
+// The frame around every game round: a full-screen panel named after the game's behaviour,
+// a title bar with a "그만하기" back button, the time and score labels, a board for the
+// game's own widgets and the result popup on top (build the board's widgets before calling
+// finish()).
+struct GameScreenView {
+    Object* panel = nullptr;
+    Object* board = nullptr;  // centre area, 1080 x 1400, below the labels
+    Object* backBtn = nullptr;
+    Text* timeTX = nullptr;
+    Text* scoreTX = nullptr;
+    Object* gamePopUp = nullptr;
+    Object* retryBtn = nullptr;
+    Object* exitBtn = nullptr;
+
+    static GameScreenView build(World& world, Object& canvas, const std::string& behaviour,
+                                const std::string& title);
+    // Adds the result popup over everything built so far.
+    void finish(World& world);
+};
+
+}  // namespace sb
+
+namespace sb {
+
+// A built game screen as the game room needs it: the panel to show, its result popup and
+// buttons, and how to set the level and start a fresh round before it is shown.
+struct GameScreen {
+    GameScreenView view;
+    std::function<void(int level)> prepare;
+};
+
+}  // namespace sb

@@ -1,0 +1,107 @@
+#include "services/round_frame.hpp"
+
+#include "platform/animation.hpp"
+#include "platform/world.hpp"
+#include "services/game_popup_mgr.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace sb {
+
+std::string roundedTimeText(float seconds) {
+    // Rounded by hand, so halves go to the even neighbour whatever the floating-point rounding mode.
+    double value = seconds;
+    double floor = std::floor(value);
+    double rest = value - floor;
+    double rounded = rest < 0.5 ? floor : rest > 0.5 ? floor + 1 : (std::fmod(floor, 2.0) == 0 ? floor : floor + 1);
+    if (rounded == 0) rounded = 0;  // drops the sign of negative zero
+    char text[48];  // the largest float has 39 digits
+    std::snprintf(text, sizeof text, "%.0f", rounded);
+    return text;
+}
+
+std::string scoreText(std::int32_t score) { return "점수 : " + std::to_string(score); }
+
+void RoundGame::btnsOnOff(bool onoff) {
+    for (auto& b : btns)
+        if (b) b->setEnabled(onoff);
+}
+
+void RoundGame::update() {
+    switch (variant()) {
+    case RoundVariant::Quiz: quizFrame(); break;
+    case RoundVariant::Choice: choiceFrame(); break;
+    case RoundVariant::Touch: touchFrame(); break;
+    }
+}
+
+void RoundGame::quizFrame() {
+    if (isGameOver) {
+        // Every frame, so a late routine that switches an answer back on is overruled at once.
+        for (auto& o : answerBtn)
+            if (Button* b = o ? o->getComponent<Button>() : nullptr) b->setEnabled(false);
+        return;
+    }
+    tickClock();
+    writeLabels();
+    if (playtime < 0) endRound();
+}
+
+void RoundGame::choiceFrame() {
+    if (isGameOver) return;
+    tickClock();
+    writeLabels();
+    runQuestionClock();
+    if (playtime < 0) {
+        endRound();
+        btnsOnOff(false);
+    }
+}
+
+void RoundGame::touchFrame() {
+    // The labels show the clock as it stood before this frame, so the final frame still shows the old value.
+    writeLabels();
+    writeGameLabels();
+    runUntimedWork();
+    if (isGameOver) return;
+    tickClock();
+    advanceTimers(world().time().deltaTime);
+    if (score <= 0) score = 0;
+    if (playtime < 0) {
+        endRound();
+        cleanUpRound();
+    }
+}
+
+void RoundGame::tickClock() { playtime -= world().time().deltaTime; }
+
+void RoundGame::writeLabels() {
+    if (Text* t = timeTX.get()) t->set(timePrefix() + roundedTimeText(playtime));
+    if (Text* t = scoreTX.get()) t->set(scoreText(score));
+}
+
+void RoundGame::beginRound(float roundTime) {
+    score = 0;
+    playtime = roundTime;
+    isGameOver = false;
+}
+
+void RoundGame::endRound() {
+    playtime = 0;
+    isGameOver = true;
+    Object* popup = gamePopUp.get();
+    if (!popup) {
+        world().log().line("round ended without a result popup: " + object().name());
+        return;
+    }
+    popup->setActive(true);
+    if (auto* mgr = popup->getComponent<GamePopUpMgr>()) {
+        mgr->score = score;
+        mgr->gameName = bestScoreName() + std::to_string(lv);
+        mgr->SetScoreResult();
+    }
+    if (auto* tween = popup->getComponent<TweenPlayer>()) tween->play();
+}
+
+}  // namespace sb

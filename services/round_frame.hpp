@@ -1,0 +1,72 @@
+#pragma once
+#include "platform/behaviour.hpp"
+#include "platform/object.hpp"
+#include "platform/ref.hpp"
+#include "platform/widgets.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sb {
+
+// How a game's frame runs: four-choice word quizzes, picture and number choice games, touch games.
+enum class RoundVariant { Quiz, Choice, Touch };
+
+// Seconds left as the time label shows them: whole, halves to the even neighbour, "0" for negative zero.
+std::string roundedTimeText(float seconds);
+// The score label: "점수 : " and the score's digits.
+std::string scoreText(std::int32_t score);
+
+// The round time of every timed game but one (the "Bandi" touch game runs 90 s).
+inline constexpr float kRoundTime = 60.0f;
+
+// The base of every timed game: counts the clock down once per frame, refreshes the labels and,
+// when the clock drops below 0, ends the round and opens the result popup.
+class RoundGame : public Behaviour {
+public:
+    float playtime = 0;
+    std::int32_t score = 0;
+    std::int32_t lv = 1;
+    bool isGameOver = false;
+    Ref<Text> timeTX, scoreTX;
+    Ref<Object> gamePopUp;
+    std::vector<Ref<Object>> answerBtn;  // quiz variant: objects that each carry a Button
+    std::vector<Ref<Button>> btns;       // choice variant
+
+    // Enables (true) or disables (false) every button in btns.
+    virtual void btnsOnOff(bool onoff);
+    void update() override;
+
+protected:
+    virtual RoundVariant variant() const = 0;
+    // The best-score key without the level digits ("Antonym", or a screen setting).
+    virtual std::string bestScoreName() const = 0;
+    // "" or "시간 : ", written before the rounded seconds.
+    virtual std::string timePrefix() const { return ""; }
+
+    // Choice: the game's own question clock, after the labels and before the end test.
+    virtual void runQuestionClock() {}
+    // Touch: labels of the game's own, written every frame after the time and score labels.
+    virtual void writeGameLabels() {}
+    // Touch: per-frame work that does not depend on the clock (taps), every frame, also after the end.
+    virtual void runUntimedWork() {}
+    // Touch: the game's own timers, advanced by this frame's scaled time while the round runs.
+    virtual void advanceTimers(float deltaTime) {}
+    // Touch: the game's clean-up, after the popup has opened in the frame that ends the round.
+    virtual void cleanUpRound() {}
+
+    // Starts a round: score 0, the clock at ROUND_TIME, not over.
+    void beginRound(float roundTime = kRoundTime);
+    // Ends the round: clock 0, over, popup shown with the score and the best-score key, its tween played.
+    void endRound();
+
+private:
+    void quizFrame();
+    void choiceFrame();
+    void touchFrame();
+    void tickClock();
+    void writeLabels();
+};
+
+}  // namespace sb

@@ -31,21 +31,24 @@ T* inAncestors(Object* o) {
     return nullptr;
 }
 
-Dropdown* openDropdown(Object& o) {
+// The first shown T in the world, in drawing order, for which WANTED holds.
+template <class T, class Pred>
+T* firstShown(Object& o, const Pred& wanted) {
     if (!o.activeInHierarchy()) return nullptr;
-    if (auto* d = o.getComponent<Dropdown>(); d && d->expanded) return d;
+    if (auto* t = o.getComponent<T>(); t && wanted(*t)) return t;
     for (auto& c : o.children())
-        if (auto* d = openDropdown(*c)) return d;
+        if (auto* t = firstShown<T>(*c, wanted)) return t;
+    return nullptr;
+}
+template <class T, class Pred>
+T* firstShown(World& world, const Pred& wanted) {
+    for (Object* r : world.roots())
+        if (auto* t = firstShown<T>(*r, wanted)) return t;
     return nullptr;
 }
 
-InputField* focusedField(Object& o) {
-    if (!o.activeInHierarchy()) return nullptr;
-    if (auto* f = o.getComponent<InputField>(); f && f->focused) return f;
-    for (auto& c : o.children())
-        if (auto* f = focusedField(*c)) return f;
-    return nullptr;
-}
+Dropdown* openDropdown(World& w) { return firstShown<Dropdown>(w, [](Dropdown& d) { return d.expanded; }); }
+InputField* focusedField(World& w) { return firstShown<InputField>(w, [](InputField& f) { return f.focused; }); }
 
 constexpr float kDragThreshold = 24;  // reference units a finger may wander and still press
 
@@ -89,10 +92,7 @@ void EventSystem::handle(World& world) {
         switch (e.kind) {
         case InputEvent::Kind::PointerDown: {
             // An open option list takes the press first; a press elsewhere closes it.
-            Dropdown* open = nullptr;
-            for (Object* r : world.roots())
-                if (!open) open = openDropdown(*r);
-            if (open) {
+            if (Dropdown* open = openDropdown(world)) {
                 for (int i = 0; i < static_cast<int>(open->options.size()); ++i)
                     if (dropdownOptionRect(*open, i).contains(wp)) open->setValue(i);
                 open->expanded = false;
@@ -102,11 +102,10 @@ void EventSystem::handle(World& world) {
                 break;
             }
             Object* hit = hitTest(world, e.position);
-            for (Object* r : world.roots())
-                if (InputField* f = focusedField(*r); f && (!hit || f != hit->getComponent<InputField>())) {
-                    f->focused = false;
-                    f->onEndEdit.invoke(f->text());
-                }
+            if (InputField* f = focusedField(world); f && (!hit || f != hit->getComponent<InputField>())) {
+                f->focused = false;
+                f->onEndEdit.invoke(f->text());
+            }
             Object* target = nullptr;
             for (Object* o = hit; o && !target; o = o->parent())
                 if (o->getComponent<Button>() || o->getComponent<Toggle>() || o->getComponent<Dropdown>() ||
@@ -135,9 +134,7 @@ void EventSystem::handle(World& world) {
         case InputEvent::Kind::TextInput:
         case InputEvent::Kind::TextEditing:
         case InputEvent::Kind::KeyDown: {
-            InputField* f = nullptr;
-            for (Object* r : world.roots())
-                if (!f) f = focusedField(*r);
+            InputField* f = focusedField(world);
             if (!f) break;
             if (e.kind == InputEvent::Kind::TextInput) {
                 f->composition.clear();

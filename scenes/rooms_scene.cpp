@@ -13,6 +13,30 @@ Ref<Object> hiddenPage(World& world, Object& canvas, const std::string& name, co
     return page;
 }
 
+// A sub-page of a room, opened by a tile on its parent page.
+struct SubPage {
+    Ref<Object> MainMenu::*field;
+    const char* name;
+    const char* title;
+    const char* notice;
+    void (MainMenu::*open)();
+};
+
+// The parent page NAME with a tile per sub-page (and any EXTRA tiles), and the sub-pages behind
+// them, each going back through BACK.
+Ref<Object> pageWithSubPages(World& world, Object& canvas, MainMenu& menu, const std::string& name,
+                             const std::string& title, void (MainMenu::*parentBack)(), void (MainMenu::*back)(),
+                             const std::vector<SubPage>& pages, std::vector<Tile> extra = {}) {
+    Object& top = roomPage(world, canvas, name, title, menu, parentBack);
+    std::vector<Tile> tiles;
+    for (const SubPage& p : pages) tiles.push_back({std::string(p.name) + "Btn", p.title, p.open});
+    tiles.insert(tiles.end(), extra.begin(), extra.end());
+    tileGrid(world, top, menu, tiles, 620);
+    top.setActive(false);
+    for (const SubPage& p : pages) menu.*p.field = hiddenPage(world, canvas, p.name, p.title, menu, back, p.notice);
+    return top;
+}
+
 // A popup with a message and one close button bound to CLOSE.
 Ref<Object> messagePopup(World& world, Object& canvas, const std::string& name, const std::string& text,
                          MainMenu& menu, void (MainMenu::*close)()) {
@@ -27,24 +51,17 @@ Ref<Object> messagePopup(World& world, Object& canvas, const std::string& name, 
 }  // namespace
 
 void buildReferenceRoom(World& world, Object& canvas, MainMenu& menu) {
-    Object& top = roomPage(world, canvas, "referRoom", "자료실", menu, &MainMenu::HomeGoClick);
-    tileGrid(world, top, menu,
-             {{"refer1Btn", "건강 정보", &MainMenu::ReferRoom1Click},
-              {"refer2Btn", "기억력 지키기", &MainMenu::ReferRoom2Click},
-              {"refer3Btn", "생활 안전", &MainMenu::ReferRoom3Click},
-              {"refer4Btn", "복지 제도", &MainMenu::ReferRoom4Click},
-              {"reqPopBtn", "읽을거리", &MainMenu::ReqPopClick, ui::colors::calm}},
-             620);
-    top.setActive(false);
-    menu.referRoom = top;
-    menu.referRoom1 = hiddenPage(world, canvas, "referRoom1", "건강 정보", menu, &MainMenu::ReferRoomBackClick,
-                                 "건강한 생활 습관에 관한 글이 이곳에 실립니다.");
-    menu.referRoom2 = hiddenPage(world, canvas, "referRoom2", "기억력 지키기", menu, &MainMenu::ReferRoomBackClick,
-                                 "기억력을 지키는 방법에 관한 글이 이곳에 실립니다.");
-    menu.referRoom3 = hiddenPage(world, canvas, "referRoom3", "생활 안전", menu, &MainMenu::ReferRoomBackClick,
-                                 "집 안팎의 안전에 관한 글이 이곳에 실립니다.");
-    menu.referRoom4 = hiddenPage(world, canvas, "referRoom4", "복지 제도", menu, &MainMenu::ReferRoomBackClick,
-                                 "어르신을 위한 복지 제도 안내가 이곳에 실립니다.");
+    menu.referRoom = pageWithSubPages(
+        world, canvas, menu, "referRoom", "자료실", &MainMenu::HomeGoClick, &MainMenu::ReferRoomBackClick,
+        {{&MainMenu::referRoom1, "referRoom1", "건강 정보", "건강한 생활 습관에 관한 글이 이곳에 실립니다.",
+          &MainMenu::ReferRoom1Click},
+         {&MainMenu::referRoom2, "referRoom2", "기억력 지키기", "기억력을 지키는 방법에 관한 글이 이곳에 실립니다.",
+          &MainMenu::ReferRoom2Click},
+         {&MainMenu::referRoom3, "referRoom3", "생활 안전", "집 안팎의 안전에 관한 글이 이곳에 실립니다.",
+          &MainMenu::ReferRoom3Click},
+         {&MainMenu::referRoom4, "referRoom4", "복지 제도", "어르신을 위한 복지 제도 안내가 이곳에 실립니다.",
+          &MainMenu::ReferRoom4Click}},
+        {{"reqPopBtn", "읽을거리", &MainMenu::ReqPopClick, ui::colors::calm}});
     menu.reqPop = messagePopup(world, canvas, "reqPop", "읽을거리 목록이 이곳에 나옵니다.", menu,
                                &MainMenu::ReqPopClose);
     menu.reqPop1 = messagePopup(world, canvas, "reqPop1", "고른 읽을거리의 내용이 이곳에 나옵니다.", menu,
@@ -75,39 +92,24 @@ void buildMediaRoom(World& world, Object& canvas, MainMenu& menu) {
 }
 
 void buildActivityRoom(World& world, Object& canvas, MainMenu& menu) {
-    Object& top = roomPage(world, canvas, "actiRoom", "활동실", menu, &MainMenu::HomeGoClick);
-    tileGrid(world, top, menu,
-             {{"acti1Btn", "맨손 체조", &MainMenu::ActiRoom1Click},
-              {"acti2Btn", "노래 부르기", &MainMenu::ActiRoom2Click},
-              {"acti3Btn", "그림 그리기", &MainMenu::ActiRoom3Click},
-              {"acti4Btn", "손으로 만들기", &MainMenu::ActiRoom4Click},
-              {"acti5Btn", "나들이", &MainMenu::ActiRoom5Click},
-              {"companionBtn", "함께 쓰는 앱", &MainMenu::ActiRoomClick, ui::colors::calm}},
-             620);
-    top.setActive(false);
-    menu.actiRoom = top;
-    const std::pair<const char*, const char*> pages[] = {
-        {"맨손 체조", "의자에 앉아서 하는 쉬운 체조를 소개합니다."},
-        {"노래 부르기", "함께 부르기 좋은 노래를 소개합니다."},
-        {"그림 그리기", "색칠하기와 따라 그리기를 소개합니다."},
-        {"손으로 만들기", "종이접기와 손뜨개를 소개합니다."},
-    };
-    Ref<Object>* targets[] = {&menu.actiRoom1, &menu.actiRoom2, &menu.actiRoom3, &menu.actiRoom4};
-    for (int i = 0; i < 4; ++i)
-        *targets[i] = hiddenPage(world, canvas, "actiRoom" + std::to_string(i + 1), pages[i].first, menu,
-                                 &MainMenu::ActiRoomBackClick, pages[i].second);
-
-    Object& outing = roomPage(world, canvas, "actiRoom5", "나들이", menu, &MainMenu::ActiRoomBackClick);
-    tileGrid(world, outing, menu,
-             {{"acti51Btn", "가까운 공원", &MainMenu::ActiRoom51Click},
-              {"acti53Btn", "문화 시설", &MainMenu::ActiRoom53Click}},
-             620);
-    outing.setActive(false);
-    menu.actiRoom5 = outing;
-    menu.actiRoom51 = hiddenPage(world, canvas, "actiRoom51", "가까운 공원", menu, &MainMenu::ActiRoom5BackClick,
-                                 "걷기 좋은 가까운 공원을 소개합니다.");
-    menu.actiRoom53 = hiddenPage(world, canvas, "actiRoom53", "문화 시설", menu, &MainMenu::ActiRoom5BackClick,
-                                 "복지관과 도서관 같은 문화 시설을 소개합니다.");
+    menu.actiRoom = pageWithSubPages(
+        world, canvas, menu, "actiRoom", "활동실", &MainMenu::HomeGoClick, &MainMenu::ActiRoomBackClick,
+        {{&MainMenu::actiRoom1, "actiRoom1", "맨손 체조", "의자에 앉아서 하는 쉬운 체조를 소개합니다.",
+          &MainMenu::ActiRoom1Click},
+         {&MainMenu::actiRoom2, "actiRoom2", "노래 부르기", "함께 부르기 좋은 노래를 소개합니다.",
+          &MainMenu::ActiRoom2Click},
+         {&MainMenu::actiRoom3, "actiRoom3", "그림 그리기", "색칠하기와 따라 그리기를 소개합니다.",
+          &MainMenu::ActiRoom3Click},
+         {&MainMenu::actiRoom4, "actiRoom4", "손으로 만들기", "종이접기와 손뜨개를 소개합니다.",
+          &MainMenu::ActiRoom4Click}},
+        {{"acti5Btn", "나들이", &MainMenu::ActiRoom5Click},
+         {"companionBtn", "함께 쓰는 앱", &MainMenu::ActiRoomClick, ui::colors::calm}});
+    menu.actiRoom5 = pageWithSubPages(
+        world, canvas, menu, "actiRoom5", "나들이", &MainMenu::ActiRoomBackClick, &MainMenu::ActiRoom5BackClick,
+        {{&MainMenu::actiRoom51, "actiRoom51", "가까운 공원", "걷기 좋은 가까운 공원을 소개합니다.",
+          &MainMenu::ActiRoom51Click},
+         {&MainMenu::actiRoom53, "actiRoom53", "문화 시설", "복지관과 도서관 같은 문화 시설을 소개합니다.",
+          &MainMenu::ActiRoom53Click}});
     menu.actiRoomETC = hiddenPage(world, canvas, "actiRoomETC", "더 알아보기", menu, &MainMenu::ActiRoomBackClick,
                                   "그 밖의 활동을 소개합니다.");
 }

@@ -84,8 +84,8 @@ TEST_F(MainMenuScene, SubPagesReturnToTheirOwnParent) {
         const char* back;
         const char* parent;
     } cases[] = {
-        {"referRoomBtn", "referRoom3", "refer3Btn", "referRoom"},
-        {"actiRoomBtn", "actiRoom2", "acti2Btn", "actiRoom"},
+        {"referRoomBtn", "referRoom3", "referRoom3Btn", "referRoom"},
+        {"actiRoomBtn", "actiRoom2", "actiRoom2Btn", "actiRoom"},
     };
     for (const auto& c : cases) {
         press(c.open);
@@ -99,7 +99,7 @@ TEST_F(MainMenuScene, SubPagesReturnToTheirOwnParent) {
     }
     press("actiRoomBtn");
     press("acti5Btn");
-    press("acti53Btn");
+    press("actiRoom53Btn");
     EXPECT_TRUE(active("actiRoom53"));
     press("actiRoom53/titleBar/backBtn");
     EXPECT_TRUE(active("actiRoom5"));

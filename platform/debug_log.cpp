@@ -14,4 +14,6 @@ bool RecordingLog::contains(const std::string& text) const {
     return std::find(lines_.begin(), lines_.end(), text) != lines_.end();
 }
 
+void StderrLog::line(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
 }  // namespace sb

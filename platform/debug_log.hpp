@@ -25,4 +25,10 @@ private:
     std::vector<std::string> lines_;
 };
 
+// Writes each line to standard error, for the running app.
+class StderrLog : public DebugLog {
+public:
+    void line(const std::string& text) override;
+};
+
 }  // namespace sb

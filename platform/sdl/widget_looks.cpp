@@ -84,18 +84,20 @@ void drawInputField(Painter& painter, const InputField& field, const Rect& r, bo
         return;
     }
     float x = left(inner);
-    if (field.text().empty() && field.composition.empty()) {
+    // A composition belongs to the input method of the focused field only.
+    const std::string& composition = field.focused ? field.composition : std::string();
+    if (field.text().empty() && composition.empty()) {
         painter.text(field.placeholder, inner, {size, kPlaceholder, Align::Left, false}, false);
     } else {
         float typed = painter.textWidth(field.text(), size);
-        float composing = painter.textWidth(field.composition, size);
+        float composing = painter.textWidth(composition, size);
         // Long text slides left so its end, where the typing happens, stays in view.
         x -= std::max(0.0f, typed + composing + 8 - inner.w);
         Color ink = live ? kInk : kMuted;
         painter.text(field.text(), fromLeft(x, r.cy, typed, r.h), {size, ink, Align::Left, false}, false);
         x += typed;
         if (composing > 0) {
-            painter.text(field.composition, fromLeft(x, r.cy, composing, r.h), {size, ink, Align::Left, false}, false);
+            painter.text(composition, fromLeft(x, r.cy, composing, r.h), {size, ink, Align::Left, false}, false);
             float underline = r.cy - lineHeight * 0.45f;
             painter.line({x + 2, underline}, {x + composing - 2, underline}, 4, ink);
             x += composing;

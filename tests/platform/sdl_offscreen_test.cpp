@@ -319,6 +319,22 @@ TEST_F(OffscreenTest, AFocusedFieldIsReportedWithItsRectangle) {
     EXPECT_FLOAT_EQ(canvas.renderer().focusedField()->w, 600);
 }
 
+TEST_F(OffscreenTest, TheCompositionShowsOnlyWhileItsFieldHasFocus) {
+    Object& o = world().create("name");
+    o.transform().size = {600, 120};
+    auto& field = o.addComponent<InputField>();
+    field.composition = "가나";
+    Png unfocused = render();
+    field.focused = true;
+    Png focused = render();
+    ASSERT_TRUE(unfocused && focused);
+    // Well inside the border (the box spans x 240..840, y 900..1020 on the canvas).
+    EXPECT_TRUE(unfocused.ink(290, 925, 790, 995).empty());
+    Png::Box ink = focused.ink(290, 925, 790, 995);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_GT(ink.right - ink.left, 60) << "two syllables and the caret, not the caret alone";
+}
+
 TEST_F(OffscreenTest, AnUnwritableFileIsReportedNotThrown) {
     panel("red", {0, 0, 200, 200}, kRed);
     EXPECT_FALSE(renderToPng(world(), dir_ / "no-such-folder" / "shot.png"));

@@ -1,7 +1,9 @@
 #include "app/automation.hpp"
 #include "app/command_line.hpp"
 #include "app/settings_file.hpp"
+#include "app/window_main.hpp"
 #include "platform/headless/headless_world.hpp"
+#include "platform/sdl/offscreen.hpp"
 #include "scenes/scenes.hpp"
 #include "services/table_dump.hpp"
 
@@ -20,7 +22,10 @@ int runHeadless(const sb::CommandLine& cl, const sb::AppSettings& settings) {
     sb::registerScenes(*hw.world, settings);
     hw.world->loadScene("mainmenu");
     hw.world->applySceneChange();
-    sb::AutomationDriver driver{*hw.world, std::cout, std::cerr, {}};
+    sb::AutomationDriver driver{*hw.world, std::cout, std::cerr,
+                                [&](sb::World& w, const std::filesystem::path& file) {
+                                    return sb::renderToPng(w, file, 1080, 1920, settings.fontFamily);
+                                }};
     int status = 0;
     if (*cl.script == "-") {
         status = driver.run(std::cin);
@@ -67,8 +72,7 @@ int main(int argc, char** argv) {
             }
             return runHeadless(cl, settings);
         }
-        std::cerr << "the window is not available in this build yet\n";
-        return 2;
+        return sb::runWindowed(cl, settings);
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;

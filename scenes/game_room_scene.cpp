@@ -31,34 +31,34 @@ GroupHandler groupHandler(const std::string& panel) {
     return handlers.at(panel);
 }
 
-// An entry: the game's name and its level buttons ("easyBtn", "hardBtn" or one "startBtn"),
+// An entry: the game's name above its level buttons ("easyBtn", "hardBtn" or one "startBtn"),
 // or a switched-off "준비 중" when the game cannot be played yet.
 void buildEntry(World& world, Object& group, const GameEntry& game, float y) {
-    Object& card = ui::panel(world, group, game.behaviour + "Entry", {0, y, 980, 250}, ui::colors::card, 36);
-    ui::label(world, card, "title", game.title, {-230, 0, 480, 200}, ui::sizes::heading, ui::colors::ink,
-              Align::Left, true);
+    Object& card = ui::panel(world, group, game.behaviour + "Entry", {0, y, 980, 300}, ui::colors::card, 36);
+    ui::label(world, card, "title", game.title, {0, 75, 900, 110}, ui::sizes::heading, ui::colors::ink, Align::Center,
+              true);
+    const ui::Box left{-235, -60, 440, 150}, right{235, -60, 440, 150}, whole{0, -60, 900, 150};
     if (!gameScreenBuilders().count(game.behaviour)) {
         ui::ButtonStyle waiting{ui::colors::muted, ui::colors::softInk, ui::sizes::body, 30};
-        Object& soon = ui::button(world, card, "readyBtn", "준비 중", {300, 0, 330, 170}, waiting);
-        ui::buttonOf(soon).interactable = false;
+        ui::buttonOf(ui::button(world, card, "readyBtn", "준비 중", whole, waiting)).interactable = false;
         return;
     }
     if (game.twoLevels) {
-        ui::button(world, card, "easyBtn", "쉬움", {185, 0, 210, 170});
+        ui::button(world, card, "easyBtn", "쉬움", left);
         ui::ButtonStyle hard{ui::colors::accent, ui::colors::ink, ui::sizes::button, 36};
-        ui::button(world, card, "hardBtn", "어려움", {375, 0, 170, 170}, hard);
+        ui::button(world, card, "hardBtn", "어려움", right, hard);
     } else {
-        ui::button(world, card, "startBtn", "시작", {300, 0, 330, 170});
+        ui::button(world, card, "startBtn", "시작", whole);
     }
 }
 
 void buildGroup(World& world, Object& canvas, MainMenu& menu, const GameGroup& group) {
     Object& page = roomPage(world, canvas, group.panel, group.title, menu, &MainMenu::GameBack);
     ui::label(world, page, "subtitle", group.subtitle, {0, 640, 960, 100}, ui::sizes::body, ui::colors::softInk);
-    float y = 430;
+    float y = 420;
     for (const GameEntry& game : group.games) {
         buildEntry(world, page, game, y);
-        y -= 290;
+        y -= 330;
     }
     page.setActive(false);
     groupField(menu, group.panel) = page;

@@ -8,12 +8,12 @@ Object& roomPage(World& world, Object& canvas, const std::string& name, const st
     Object& bar = ui::panel(world, page, "titleBar", {0, 850, kCanvasWidth, 220}, ui::colors::action);
     ui::label(world, bar, "title", title, {0, 0, 560, 200}, ui::sizes::title, ui::colors::actionText, Align::Center,
               true);
-    ui::ButtonStyle light{ui::colors::card, ui::colors::action, ui::sizes::button, 30};
+    ui::ButtonStyle light{ui::colors::card, ui::colors::action, 54, 30};
     if (back) {
-        Object& b = ui::button(world, bar, "backBtn", "뒤로", {-405, 0, 230, 150}, light);
+        Object& b = ui::button(world, bar, "backBtn", "뒤로", {-400, 0, 250, 150}, light);
         ui::buttonOf(b).onClick.bind(menu, back);
     }
-    Object& home = ui::button(world, bar, "homeBtn", "처음", {405, 0, 230, 150}, light);
+    Object& home = ui::button(world, bar, "homeBtn", "처음으로", {400, 0, 250, 150}, light);
     ui::buttonOf(home).onClick.bind(menu, &MainMenu::HomeGoClick);
     return page;
 }

@@ -1,0 +1,40 @@
+#include "app/window_main.hpp"
+
+#include "app/settings_file.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/window_app.hpp"
+#include "platform/world.hpp"
+#include "platform/xdg_url_opener.hpp"
+#include "scenes/scenes.hpp"
+
+#include <random>
+
+namespace sb {
+
+int runWindowed(const CommandLine& cl, const AppSettings& settings) {
+    std::filesystem::path dataDir = cl.dataDir.value_or(defaultDataDir());
+    auto resources = std::make_unique<FolderResources>(defaultResourceRoot());
+    auto log = std::make_unique<StderrLog>();
+    Facilities f;
+    f.audio = std::make_unique<SdlAudio>(*resources, *log, settings.volume);
+    f.urls = std::make_unique<XdgUrlOpener>(*log);
+    f.files = std::make_unique<DataFolder>(dataDir);
+    f.preferences = std::make_unique<SqlitePreferenceStore>(dataDir / "preferences.sqlite");
+    f.random = std::make_unique<SeededRandom>(cl.seed.value_or(std::random_device{}()));
+    f.clock = std::make_unique<SystemClock>();
+    f.resources = std::move(resources);
+    f.log = std::move(log);
+    World world(std::move(f));
+    registerScenes(world, settings);
+    world.loadScene("mainmenu");
+    world.applySceneChange();
+
+    WindowOptions options;
+    options.width = cl.windowWidth;
+    options.height = cl.windowHeight;
+    options.fullscreen = cl.fullscreen;
+    options.fontFamily = settings.fontFamily;
+    return runWindow(world, options);
+}
+
+}  // namespace sb

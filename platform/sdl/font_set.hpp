@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/sdl/font_finder.hpp"
+#include "platform/sdl/lru_cache.hpp"
+
+#include <SDL_ttf.h>
+
+#include <string>
+
+namespace sb {
+
+// The Korean font opened at each pixel size the screen asks for, regular and bold. Sizes
+// change with the window, so the least recently used are closed past a bound.
+class FontSet {
+public:
+    // Throws std::runtime_error when no Korean font is installed.
+    explicit FontSet(const std::string& family = "");
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+
+    // The font at PIXEL_SIZE pixels per em; nullptr when the file cannot be opened.
+    TTF_Font* get(int pixelSize, bool bold);
+    const FontFace& face(bool bold) const { return bold ? bold_ : regular_; }
+
+private:
+    FontFace regular_;
+    FontFace bold_;
+    LruCache<int, TTF_Font*> fonts_;  // key: pixel size * 2 + bold
+};
+
+}  // namespace sb

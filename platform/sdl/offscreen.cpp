@@ -1,0 +1,55 @@
+#include "platform/sdl/offscreen.hpp"
+
+#include "platform/world.hpp"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+namespace sb {
+
+OffscreenCanvas::OffscreenCanvas(int width, int height, const std::string& fontFamily) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        std::string why = SDL_GetError();
+        if (surface_) SDL_FreeSurface(surface_);
+        throw std::runtime_error("off-screen canvas " + std::to_string(width) + "x" + std::to_string(height) +
+                                 " failed: " + why);
+    }
+    try {
+        canvas_ = std::make_unique<CanvasRenderer>(renderer_, fontFamily);
+    } catch (...) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        throw;
+    }
+}
+
+OffscreenCanvas::~OffscreenCanvas() {
+    canvas_.reset();  // its textures belong to the renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+void OffscreenCanvas::draw(World& world) {
+    canvas_->draw(world);
+    // The renderer may batch its commands; flushing carries them out on the surface.
+    SDL_RenderFlush(renderer_);
+}
+
+bool OffscreenCanvas::savePng(const std::filesystem::path& file) const { return IMG_SavePNG(surface_, file.c_str()) == 0; }
+
+bool renderToPng(World& world, const std::filesystem::path& file, int width, int height, const std::string& fontFamily) {
+    try {
+        OffscreenCanvas canvas(width, height, fontFamily);
+        canvas.draw(world);
+        if (canvas.savePng(file)) return true;
+        world.log().line("screenshot " + file.string() + " not saved: " + IMG_GetError());
+    } catch (const std::exception& e) {
+        world.log().line(std::string("screenshot not drawn: ") + e.what());
+    }
+    return false;
+}
+
+}  // namespace sb

@@ -1,0 +1,315 @@
+#include "platform/sdl/painter.hpp"
+
+#include "platform/ui_events.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sb {
+namespace {
+
+constexpr int kDiscSize = 256;
+constexpr std::size_t kCornerDiscs = 64;
+constexpr std::size_t kPictureBudget = 256u << 20;
+const Color kBars{0.08f, 0.08f, 0.08f, 1};
+const Color kCanvas{1, 1, 1, 1};
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+SDL_Texture* makeDisc(SDL_Renderer* renderer, int size, SDL_Color c = {255, 255, 255, 255}) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const float r = size / 2.0f;
+    for (int y = 0; y < size; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < size; ++x) {
+            // Coverage from the distance to the edge gives a smooth rim of about one pixel.
+            float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, channel(std::clamp(r - d + 0.5f, 0.0f, 1.0f) * c.a / 255.0f));
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+bool isOpaque(SDL_Surface* s) {
+    if (!s->format->Amask && !SDL_HasColorKey(s)) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
+SDL_FPoint turn(SDL_FPoint p, SDL_FPoint pivot, float c, float s) {
+    float dx = p.x - pivot.x, dy = p.y - pivot.y;
+    return {pivot.x + dx * c - dy * s, pivot.y + dx * s + dy * c};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, const std::string& fontFamily)
+    : renderer_(renderer),
+      fonts_(fontFamily),
+      texts_(renderer, fonts_),
+      pictures_(kPictureBudget, [](Picture& p) {
+          if (p.texture) SDL_DestroyTexture(p.texture);
+      }),
+      corners_(kCornerDiscs, [](SDL_Texture*& t) {
+          if (t) SDL_DestroyTexture(t);
+      }),
+      disc_(makeDisc(renderer, kDiscSize)) {}
+
+Painter::~Painter() {
+    pictures_.clear();
+    corners_.clear();
+    if (disc_) SDL_DestroyTexture(disc_);
+}
+
+void Painter::begin(bool covered) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    mapping_ = CanvasMapping::fit(static_cast<float>(w), static_cast<float>(h));
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_FRect c = pixels({0, 0, kCanvasWidth, kCanvasHeight});
+    SDL_Rect canvas{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
+                    static_cast<int>(std::lround(c.w)), static_cast<int>(std::lround(c.h))};
+    // One clear in the canvas colour (none under a backdrop), then the bars: each pixel is written at most once.
+    SDL_Color paper = sdlColor(kCanvas), bars = sdlColor(kBars);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer_, paper.r, paper.g, paper.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    const SDL_Rect sides[4] = {{0, 0, canvas.x, h},
+                               {canvas.x + canvas.w, 0, w - canvas.x - canvas.w, h},
+                               {0, 0, w, canvas.y},
+                               {0, canvas.y + canvas.h, w, h - canvas.y - canvas.h}};
+    for (const SDL_Rect& side : sides)
+        if (side.w > 0 && side.h > 0) SDL_RenderFillRect(renderer_, &side);
+    clips_.push_back(canvas);
+    applyClip();
+}
+
+void Painter::end() {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_FRect Painter::pixels(const Rect& r) const {
+    Vec2 topLeft = mapping_.toOutput(worldToCanvas({r.cx - r.w / 2, r.cy + r.h / 2}));
+    return {topLeft.x, topLeft.y, r.w * mapping_.scale, r.h * mapping_.scale};
+}
+
+SDL_FPoint Painter::pixel(Vec2 p) const {
+    Vec2 o = mapping_.toOutput(worldToCanvas(p));
+    return {o.x, o.y};
+}
+
+int Painter::pixelSize(float size) const { return static_cast<int>(std::lround(size * mapping_.scale)); }
+
+void Painter::fill(const Rect& r, Color c, float cornerRadius, float degrees, Vec2 pivot) {
+    if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
+    SDL_FRect px = pixels(r);
+    SDL_Color sc = sdlColor(c);
+    float radius = std::max(0.0f, std::min({cornerRadius * mapping_.scale, px.w / 2, px.h / 2}));
+    if (degrees != 0) {
+        nineSlice(px, sc, radius, degrees, pixel(pivot));
+        return;
+    }
+    // Upright: whole-pixel rectangles and four corner copies, the fastest path on every renderer.
+    int x0 = static_cast<int>(std::lround(px.x)), x1 = static_cast<int>(std::lround(px.x + px.w));
+    int y0 = static_cast<int>(std::lround(px.y)), y1 = static_cast<int>(std::lround(px.y + px.h));
+    int rad = std::min({static_cast<int>(std::lround(radius)), (x1 - x0) / 2, (y1 - y0) / 2});
+    // An opaque colour is written, not blended: blending is many times slower in software.
+    SDL_SetRenderDrawBlendMode(renderer_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
+    const SDL_Rect bands[3] = {{x0 + rad, y0, x1 - x0 - 2 * rad, y1 - y0},
+                               {x0, y0 + rad, rad, y1 - y0 - 2 * rad},
+                               {x1 - rad, y0 + rad, rad, y1 - y0 - 2 * rad}};
+    for (const SDL_Rect& band : bands)
+        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+    if (rad <= 0) return;
+    SDL_Texture* round = cornerDisc(rad, sc);
+    if (!round) return;
+    const SDL_Rect from[4] = {{0, 0, rad, rad}, {rad, 0, rad, rad}, {0, rad, rad, rad}, {rad, rad, rad, rad}};
+    const SDL_Rect to[4] = {{x0, y0, rad, rad}, {x1 - rad, y0, rad, rad}, {x0, y1 - rad, rad, rad}, {x1 - rad, y1 - rad, rad, rad}};
+    for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, round, &from[i], &to[i]);
+}
+
+// A disc exactly RADIUS pixels round in colour C, so corners are copied as they are: smooth
+// on every renderer, and the fast copy in software, where tinting while copying is slow.
+SDL_Texture* Painter::cornerDisc(int radius, SDL_Color c) {
+    std::uint64_t key = static_cast<std::uint64_t>(radius) << 32 | static_cast<std::uint64_t>(c.r) << 24 |
+                        static_cast<std::uint64_t>(c.g) << 16 | static_cast<std::uint64_t>(c.b) << 8 | c.a;
+    if (SDL_Texture** found = corners_.find(key)) return *found;
+    return corners_.insert(key, makeDisc(renderer_, 2 * radius, c), 1);
+}
+
+// A turned shape: corners from the disc's quarters, edges and middle from its opaque centre
+// lines, all in one draw.
+void Painter::nineSlice(const SDL_FRect& r, SDL_Color c, float radius, float degrees, SDL_FPoint pivot) {
+    const float xs[4] = {r.x, r.x + radius, r.x + r.w - radius, r.x + r.w};
+    const float ys[4] = {r.y, r.y + radius, r.y + r.h - radius, r.y + r.h};
+    const float uv[4] = {0, 0.5f, 0.5f, 1};
+    float angle = -degrees * static_cast<float>(M_PI) / 180.0f;
+    float cs = std::cos(angle), sn = std::sin(angle);
+    SDL_Vertex v[16];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) v[j * 4 + i] = {turn({xs[i], ys[j]}, pivot, cs, sn), c, {uv[i], uv[j]}};
+    int idx[54];
+    int n = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            int a = j * 4 + i;
+            for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) idx[n++] = k;
+        }
+    SDL_RenderGeometry(renderer_, disc_, v, 16, idx, n);
+}
+
+void Painter::box(const Rect& r, Color border, Color inside, float thickness, float cornerRadius) {
+    fill(r, border, cornerRadius);
+    fill({r.cx, r.cy, r.w - 2 * thickness, r.h - 2 * thickness}, inside, std::max(0.0f, cornerRadius - thickness));
+}
+
+void Painter::disc(Vec2 centre, float radius, Color c) { fill({centre.x, centre.y, 2 * radius, 2 * radius}, c, radius); }
+
+void Painter::line(Vec2 a, Vec2 b, float thickness, Color c) {
+    SDL_FPoint pa = pixel(a), pb = pixel(b);
+    float dx = pb.x - pa.x, dy = pb.y - pa.y, len = std::hypot(dx, dy);
+    if (len > 0) {
+        float half = thickness * mapping_.scale / 2;
+        float nx = -dy / len * half, ny = dx / len * half;
+        SDL_Color sc = sdlColor(c);
+        SDL_Vertex v[4] = {{{pa.x + nx, pa.y + ny}, sc, {}},
+                           {{pb.x + nx, pb.y + ny}, sc, {}},
+                           {{pb.x - nx, pb.y - ny}, sc, {}},
+                           {{pa.x - nx, pa.y - ny}, sc, {}}};
+        int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+    }
+    disc(a, thickness / 2, c);
+    disc(b, thickness / 2, c);
+}
+
+void Painter::triangle(Vec2 a, Vec2 b, Vec2 c, Color colour) {
+    SDL_Color sc = sdlColor(colour);
+    SDL_Vertex v[3] = {{pixel(a), sc, {}}, {pixel(b), sc, {}}, {pixel(c), sc, {}}};
+    SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
+}
+
+Painter::Picture Painter::load(const std::filesystem::path& file) {
+    Picture p;
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) return p;
+    p.opaque = isOpaque(s);
+    p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (!p.texture) return p;
+    SDL_QueryTexture(p.texture, nullptr, nullptr, &p.width, &p.height);
+    SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+    return p;
+}
+
+bool Painter::picture(const std::filesystem::path& file, const Rect& r, float fill, Color c, float degrees, Vec2 pivot,
+                      bool flipX, bool flipY) {
+    Picture* p = pictures_.find(file.string());
+    if (!p) {
+        Picture loaded = load(file);
+        std::size_t cost = std::max<std::size_t>(1, static_cast<std::size_t>(loaded.width) * loaded.height * 4);
+        p = &pictures_.insert(file.string(), loaded, cost);
+    }
+    if (!p->texture) return false;
+    if (c.a <= 0 || fill <= 0) return true;
+    SDL_FRect dst = pixels(r);
+    dst.w *= fill;
+    SDL_Rect src{0, 0, static_cast<int>(std::lround(p->width * fill)), p->height};
+    SDL_Color sc = sdlColor(c);
+    SDL_SetTextureBlendMode(p->texture, p->opaque && sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(p->texture, sc.r, sc.g, sc.b);
+    SDL_SetTextureAlphaMod(p->texture, sc.a);
+    SDL_FPoint pv = pixel(pivot);
+    SDL_FPoint centre{pv.x - dst.x, pv.y - dst.y};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, p->texture, &src, &dst, -degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+float Painter::text(const std::string& text, const Rect& rect, const TextStyle& style, bool wrap, Vec2 scale,
+                    float degrees) {
+    int size = pixelSize(style.size);
+    if (text.empty() || size < 1) return 0;
+    int wrapWidth = wrap ? static_cast<int>(std::lround(rect.w * mapping_.scale)) : 0;
+    SDL_Color sc = sdlColor(style.color);
+    std::uint32_t rgb = static_cast<std::uint32_t>(sc.r) << 16 | static_cast<std::uint32_t>(sc.g) << 8 | sc.b;
+    const TextTexture& t = texts_.get({text, size, style.bold, wrapWidth, style.align, rgb});
+    if (!t.texture) return 0;
+    float width = t.width / mapping_.scale;
+    if (style.color.a <= 0) return width;
+    SDL_FRect box = pixels(rect);
+    float x = style.align == Align::Left    ? box.x
+              : style.align == Align::Right ? box.x + box.w - t.width
+                                            : box.x + (box.w - t.width) / 2;
+    float y = box.y + (box.h - t.height) / 2;
+    SDL_FPoint centre = pixel({rect.cx, rect.cy});
+    SDL_FRect dst{centre.x + (x - centre.x) * scale.x, centre.y + (y - centre.y) * scale.y, t.width * scale.x,
+                  t.height * scale.y};
+    if (scale.x == 1 && scale.y == 1 && degrees == 0) {
+        // Whole pixels keep glyph edges sharp.
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+    }
+    SDL_SetTextureAlphaMod(t.texture, sc.a);
+    SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
+    SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, -degrees, &pivot, SDL_FLIP_NONE);
+    return width;
+}
+
+float Painter::textWidth(const std::string& text, float size, bool bold) {
+    int px = pixelSize(size);
+    TTF_Font* font = px >= 1 && !text.empty() ? fonts_.get(px, bold) : nullptr;
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return w / mapping_.scale;
+}
+
+float Painter::lineHeight(float size, bool bold) {
+    int px = pixelSize(size);
+    TTF_Font* font = px >= 1 ? fonts_.get(px, bold) : nullptr;
+    return font ? TTF_FontHeight(font) / mapping_.scale : size;
+}
+
+bool Painter::pushClip(const Rect& r) {
+    SDL_FRect f = pixels(r);
+    SDL_Rect want{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)), 0, 0};
+    want.w = static_cast<int>(std::ceil(f.x + f.w)) - want.x;
+    want.h = static_cast<int>(std::ceil(f.y + f.h)) - want.y;
+    SDL_Rect narrowed = want;
+    if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &want, &narrowed)) narrowed = {0, 0, 0, 0};
+    clips_.push_back(narrowed);
+    applyClip();
+    return narrowed.w > 0 && narrowed.h > 0;
+}
+
+void Painter::popClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+    applyClip();
+}
+
+void Painter::applyClip() { SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back()); }
+
+}  // namespace sb

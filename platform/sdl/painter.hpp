@@ -1,0 +1,91 @@
+#pragma once
+#include "platform/geometry.hpp"
+#include "platform/sdl/canvas_mapping.hpp"
+#include "platform/sdl/font_set.hpp"
+#include "platform/sdl/lru_cache.hpp"
+#include "platform/sdl/sdl_libraries.hpp"
+#include "platform/sdl/text_cache.hpp"
+#include "platform/widgets.hpp"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sb {
+
+struct TextStyle {
+    float size = 56;
+    Color color{0.13f, 0.13f, 0.13f, 1};
+    Align align = Align::Center;
+    bool bold = false;
+};
+
+// Drawing on one SDL renderer in the terms of the tree: world units (y up from the canvas
+// centre), angles in degrees counter-clockwise. It fits the canvas to the output, keeps the
+// clip stack and caches pictures and rendered texts.
+class Painter {
+public:
+    // Throws std::runtime_error when no Korean font is installed.
+    explicit Painter(SDL_Renderer* renderer, const std::string& fontFamily = "");
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Fits the canvas to the output as it is now, clears it and clips to the canvas.
+    // COVERED: something opaque will cover the whole canvas, so only the bars need clearing.
+    void begin(bool covered = false);
+    void end();
+    const CanvasMapping& mapping() const { return mapping_; }
+
+    void fill(const Rect& r, Color c, float cornerRadius = 0, float degrees = 0, Vec2 pivot = {});
+    // A box in INSIDE with a border of THICKNESS in BORDER.
+    void box(const Rect& r, Color border, Color inside, float thickness, float cornerRadius);
+    void disc(Vec2 centre, float radius, Color c);
+    // A thick line with round ends.
+    void line(Vec2 a, Vec2 b, float thickness, Color c);
+    void triangle(Vec2 a, Vec2 b, Vec2 c, Color colour);
+    // The picture in FILE stretched over R, keeping the share FILL of it from the left.
+    // False when the file cannot be loaded.
+    bool picture(const std::filesystem::path& file, const Rect& r, float fill, Color c, float degrees, Vec2 pivot,
+                 bool flipX, bool flipY);
+    // TEXT in RECT, centred vertically and placed across by the style's alignment; wrapped
+    // to the rect's width when WRAP. SCALE enlarges it about the rect's centre, DEGREES turns
+    // it. Returns the width of the widest line, in canvas units before scaling.
+    float text(const std::string& text, const Rect& rect, const TextStyle& style, bool wrap, Vec2 scale = {1, 1},
+               float degrees = 0);
+    float textWidth(const std::string& text, float size, bool bold = false);
+    float lineHeight(float size, bool bold = false);
+
+    // Narrows the clip to R as well; false when nothing of R can show. Each push needs a pop.
+    bool pushClip(const Rect& r);
+    void popClip();
+
+private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // nullptr: the file could not be loaded
+        int width = 0, height = 0;
+        bool opaque = false;  // no see-through pixels: drawn without blending when fully shown
+    };
+    Picture load(const std::filesystem::path& file);
+    SDL_FRect pixels(const Rect& r) const;
+    SDL_FPoint pixel(Vec2 p) const;
+    int pixelSize(float size) const;
+    void applyClip();
+    SDL_Texture* cornerDisc(int radius, SDL_Color c);
+    void nineSlice(const SDL_FRect& r, SDL_Color c, float radius, float degrees, SDL_FPoint pivot);
+
+    SdlLibraries libraries_;  // first in, last out: fonts close before the library stops
+    SDL_Renderer* renderer_;
+    FontSet fonts_;
+    TextCache texts_;
+    LruCache<std::string, Picture> pictures_;
+    LruCache<std::uint64_t, SDL_Texture*> corners_;  // smooth discs by radius in pixels and colour
+    SDL_Texture* disc_ = nullptr;  // a large one, stretched over the corners of turned shapes
+    CanvasMapping mapping_;
+    std::vector<SDL_Rect> clips_;
+};
+
+}  // namespace sb

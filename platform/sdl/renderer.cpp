@@ -1,0 +1,106 @@
+#include "platform/sdl/renderer.hpp"
+
+#include "platform/sdl/widget_looks.hpp"
+#include "platform/ui_events.hpp"
+#include "platform/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sb {
+namespace {
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+float worldDegrees(const Object& o) {
+    float z = 0;
+    for (const Object* p = &o; p; p = p->parent()) z += p->transform().localRotation.z;
+    return z;
+}
+
+// Whether the first thing drawn is a plain opaque panel over the whole canvas, as a screen's
+// backdrop is; then clearing the canvas first would be wasted.
+bool backdropCovers(const std::vector<Object*>& roots) {
+    Object* first = nullptr;
+    for (Object* r : roots)
+        if (!first && r->activeInHierarchy()) first = r;
+    auto* img = first ? first->getComponent<Image>() : nullptr;
+    if (!img || !img->enabled() || !img->picture().empty() || img->color.a < 1 || img->fillAmount < 1 ||
+        img->cornerRadius > 0 || first->getComponent<Button>() || worldDegrees(*first) != 0)
+        return false;
+    Rect r = first->worldRect();
+    return r.cx - r.w / 2 <= -kCanvasWidth / 2 && r.cx + r.w / 2 >= kCanvasWidth / 2 &&
+           r.cy - r.h / 2 <= -kCanvasHeight / 2 && r.cy + r.h / 2 >= kCanvasHeight / 2;
+}
+
+// The colour a button lays over the image on its object, as its state shows.
+Color buttonTint(const Button& b) {
+    if (!b.enabled() || !b.interactable) return b.disabledColor;
+    return b.held ? b.pressedColor : b.normalColor;
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const std::string& fontFamily)
+    : painter_(renderer, fontFamily) {}
+
+void CanvasRenderer::draw(World& world) {
+    open_.clear();
+    focused_.reset();
+    std::vector<Object*> roots = world.roots();
+    painter_.begin(backdropCovers(roots));
+    for (Object* root : roots) drawObject(world, *root);
+    for (const Dropdown* d : open_) drawDropdownOptions(painter_, *d);
+    painter_.end();
+}
+
+void CanvasRenderer::drawImage(World& world, Object& o) {
+    auto* img = o.getComponent<Image>();
+    if (!img || !img->enabled()) return;
+    Color c = img->color;
+    if (auto* b = o.getComponent<Button>()) c = times(c, buttonTint(*b));
+    float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
+    Rect r = o.worldRect();
+    float degrees = worldDegrees(o);
+    Vec3 scale = o.worldScale();
+    if (!img->picture().empty()) {
+        if (painter_.picture(world.resources().file(img->picture()), r, fill, c, degrees, {r.cx, r.cy}, scale.x < 0,
+                             scale.y < 0))
+            return;
+        if (reported_.insert(img->picture()).second) world.log().line("picture not found: " + img->picture());
+    }
+    // The panel the fill keeps, from the left, turned about the whole image's centre.
+    Rect part{r.cx - r.w / 2 + r.w * fill / 2, r.cy, r.w * fill, r.h};
+    float radius = img->cornerRadius * std::min(std::abs(scale.x), std::abs(scale.y));
+    painter_.fill(part, c, radius, degrees, {r.cx, r.cy});
+}
+
+void CanvasRenderer::drawObject(World& world, Object& o) {
+    if (!o.activeInHierarchy() || !o.alive()) return;
+    drawImage(world, o);
+    Rect r = o.worldRect();
+    bool background = o.getComponent<Image>() != nullptr;
+    if (auto* t = o.getComponent<Text>(); t && t->enabled()) {
+        Vec3 p = o.worldPosition(), s = o.worldScale();
+        const Vec2& size = o.transform().size;
+        painter_.text(t->text(), {p.x, p.y, size.x, size.y}, {t->fontSize, t->color, t->align, t->bold}, size.x > 0,
+                      {std::abs(s.x), std::abs(s.y)}, worldDegrees(o));
+    }
+    if (auto* t = o.getComponent<Toggle>()) drawToggle(painter_, *t, r);
+    if (auto* d = o.getComponent<Dropdown>()) {
+        drawDropdown(painter_, *d, r, background);
+        if (d->expanded) open_.push_back(d);
+    }
+    if (auto* f = o.getComponent<InputField>()) {
+        drawInputField(painter_, *f, r, background);
+        if (f->focused) focused_ = r;
+    }
+    // A scroll view shows its children only inside its own rectangle.
+    bool clips = o.getComponent<ScrollView>() != nullptr;
+    bool visible = !clips || painter_.pushClip(r);
+    if (visible)
+        for (auto& child : o.children()) drawObject(world, *child);
+    if (clips) painter_.popClip();
+}
+
+}  // namespace sb

@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/geometry.hpp"
+#include "platform/sdl/canvas_mapping.hpp"
+#include "platform/sdl/painter.hpp"
+
+#include <SDL.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sb {
+
+class World;
+class Object;
+class Dropdown;
+
+// Draws the widget tree of a world onto an SDL renderer of any output size: the reference
+// canvas scaled to fit, with bars on the long sides. Draw order is the tree's, depth first;
+// an open dropdown's options come last, on top of everything.
+class CanvasRenderer {
+public:
+    // Throws std::runtime_error when no Korean font is installed.
+    explicit CanvasRenderer(SDL_Renderer* renderer, const std::string& fontFamily = "");
+
+    // Draws everything; the caller presents.
+    void draw(World& world);
+    // Where the canvas sat in the output at the last draw.
+    const CanvasMapping& mapping() const { return painter_.mapping(); }
+    // The focused input field seen in the last draw, in world units.
+    const std::optional<Rect>& focusedField() const { return focused_; }
+
+private:
+    void drawObject(World& world, Object& o);
+    void drawImage(World& world, Object& o);
+
+    Painter painter_;
+    std::vector<const Dropdown*> open_;
+    std::optional<Rect> focused_;
+    std::set<std::string> reported_;  // missing pictures already written to the log
+};
+
+}  // namespace sb

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace sb {
+
+// Keeps the text and picture libraries started while it lives; both count their users, so
+// a window and an off-screen canvas may hold one each. Needs no video driver.
+class SdlLibraries {
+public:
+    SdlLibraries();
+    ~SdlLibraries();
+    SdlLibraries(const SdlLibraries&) = delete;
+    SdlLibraries& operator=(const SdlLibraries&) = delete;
+};
+
+}  // namespace sb

@@ -1,0 +1,181 @@
+#include "platform/sdl/window_app.hpp"
+
+#include "platform/sdl/event_translator.hpp"
+#include "platform/sdl/renderer.hpp"
+#include "platform/ui_events.hpp"
+#include "platform/world.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace sb {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+constexpr float kLongestFrame = 0.1f;  // after a stall, time jumps by at most this much
+
+struct VideoSubsystem {
+    VideoSubsystem() {
+        // Android's back key then arrives as a key the app handles, instead of closing it.
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("화면을 열 수 없습니다. 그래픽 환경을 확인해 주세요. (") + SDL_GetError() +
+                                     ")");
+    }
+    ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+struct WindowFree {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererFree {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+// The window, its renderer and the drawing on it, alive for one run. Members go in the
+// order they depend on each other, so they also close in the right order.
+class WindowLoop {
+public:
+    WindowLoop(World& world, const WindowOptions& opts);
+    void run();
+
+private:
+    bool handle(const SDL_Event& e);
+    void drawIfChanged();
+    void followFocusedField();
+    void takeOutputSize();
+
+    World& world_;
+    std::string fontFamily_;
+    VideoSubsystem video_;
+    std::unique_ptr<SDL_Window, WindowFree> window_;
+    std::unique_ptr<SDL_Renderer, RendererFree> renderer_;
+    std::unique_ptr<CanvasRenderer> canvas_;
+    std::unique_ptr<EventTranslator> events_;
+    std::uint64_t drawnAt_ = 0;
+    bool mustDraw_ = true;
+    bool typing_ = false;
+};
+
+WindowLoop::WindowLoop(World& world, const WindowOptions& opts) : world_(world), fontFamily_(opts.fontFamily) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_.reset(SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.width,
+                                   opts.height, flags));
+    if (window_) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+        if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer_)
+        throw std::runtime_error(std::string("창을 열 수 없습니다. 그래픽 환경을 확인해 주세요. (") + SDL_GetError() + ")");
+    canvas_ = std::make_unique<CanvasRenderer>(renderer_.get(), fontFamily_);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    events_ = std::make_unique<EventTranslator>(w, h);
+    takeOutputSize();
+    // Desktop SDL starts with text input on; the keyboard and input method wait for a focused field.
+    SDL_StopTextInput();
+}
+
+void WindowLoop::takeOutputSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    world_.setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+    mustDraw_ = true;
+}
+
+bool WindowLoop::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) takeOutputSize();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) mustDraw_ = true;
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        // Every texture is gone with the device; the caches start again.
+        canvas_ = std::make_unique<CanvasRenderer>(renderer_.get(), fontFamily_);
+        mustDraw_ = true;
+        break;
+    case SDL_RENDER_TARGETS_RESET: mustDraw_ = true; break;
+    default: break;
+    }
+    for (InputEvent& input : events_->translate(e)) world_.input().queue(std::move(input));
+    return true;
+}
+
+void WindowLoop::drawIfChanged() {
+    if (!mustDraw_ && world_.changeCount() == drawnAt_) return;
+    drawnAt_ = world_.changeCount();
+    mustDraw_ = false;
+    canvas_->draw(world_);
+    SDL_RenderPresent(renderer_.get());
+    followFocusedField();
+}
+
+// The on-screen keyboard and the input method follow the focused field; focus changes always redraw.
+void WindowLoop::followFocusedField() {
+    const std::optional<Rect>& field = canvas_->focusedField();
+    if (!field) {
+        if (typing_) SDL_StopTextInput();
+        typing_ = false;
+        return;
+    }
+    const CanvasMapping& m = events_->mapping();
+    Vec2 topLeft = m.toOutput(worldToCanvas({field->cx - field->w / 2, field->cy + field->h / 2}));
+    SDL_Rect near{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(field->w * m.scale),
+                  static_cast<int>(field->h * m.scale)};
+    SDL_SetTextInputRect(&near);
+    if (!typing_) SDL_StartTextInput();
+    typing_ = true;
+}
+
+void WindowLoop::run() {
+    // The drawer points into this loop; it must not outlive it, however the loop ends.
+    struct DrawerScope {
+        World& world;
+        ~DrawerScope() { world.setDrawer({}); }
+    } scope{world_};
+    world_.setDrawer([this](World&) { drawIfChanged(); });
+    auto last = Clock::now();
+    auto due = last;
+    bool running = true;
+    while (running) {
+        // Sleep in the event wait until the next frame is due; events arriving meanwhile are queued.
+        for (auto now = Clock::now(); running && now < due; now = Clock::now()) {
+            int ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(due - now).count());
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, std::max(ms, 1))) running = handle(e);
+        }
+        for (SDL_Event e; running && SDL_PollEvent(&e);) running = handle(e);
+        if (!running) break;
+        auto now = Clock::now();
+        float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+        last = now;
+        world_.frame(dt);
+        if (world_.quitRequested()) break;
+        due += kFramePeriod;
+        if (due < now) due = now + kFramePeriod;
+    }
+    if (typing_) SDL_StopTextInput();
+}
+
+}  // namespace
+
+int runWindow(World& world, const WindowOptions& opts) {
+    try {
+        WindowLoop loop(world, opts);
+        loop.run();
+    } catch (const std::exception& e) {
+        world.log().line(e.what());
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    world.applicationQuit();
+    return 0;
+}
+
+}  // namespace sb

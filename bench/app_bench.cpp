@@ -33,7 +33,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         OffscreenCanvas canvas(1080, 1920);
         hw.world->frame(1.0f / 60);
         canvas.draw(*hw.world);
-        benchmark::DoNotOptimize(hw.world->changeCount());
+        benchmark::DoNotOptimize(hw.world->time().frameCount);
     }
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);

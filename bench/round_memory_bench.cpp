@@ -1,6 +1,7 @@
 // Peak memory of a whole antonym round as the window plays it: 61 seconds of frames, a right
 // answer every two seconds, and a draw whenever the screen changed. Reported as peak_MB
 // (the process's peak resident size, so this program runs nothing else).
+#include "platform/draw_signature.hpp"
 #include "platform/headless/headless_world.hpp"
 #include "platform/object_path.hpp"
 #include "platform/sdl/offscreen.hpp"
@@ -42,9 +43,9 @@ void BM_FullRoundPeakMemory(benchmark::State& state) {
         for (int frame = 0; frame < 61 * 60; ++frame) {
             if (frame % 120 == 0) pressRightAnswer(w);
             w.frame(1.0f / 60);
-            if (w.changeCount() != drawn) {
+            if (drawSignature(w) != drawn) {
                 canvas.draw(w);
-                drawn = w.changeCount();
+                drawn = drawSignature(w);
             }
         }
         benchmark::DoNotOptimize(w.preferences().getInt("Antonym1"));

@@ -26,7 +26,6 @@ void applyValue(Object& o, Track::Property property, const Color& v) {
     case Track::Property::Scale: o.transform().localScale = {v.r, v.g, v.b}; break;
     case Track::Property::Position: o.transform().localPosition = {v.r, v.g, v.b}; break;
     }
-    o.world().markChanged();
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ void Behaviour::resume(Running& r) {
         }
         r.killed = true;
     }
-    world().markChanged();
 }
 
 void Behaviour::stopAllRoutines() {

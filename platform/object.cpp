@@ -18,7 +18,6 @@ void Object::setActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
     refreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
-    world_->markChanged();
 }
 
 void Object::refreshHierarchy(bool parentActive) {
@@ -49,8 +48,10 @@ Vec3 Object::worldPosition() const {
     if (!parent_) return transform_.localPosition;
     Vec3 ps = parent_->worldScale();
     Vec3 local = transform_.localPosition;
-    // Only the z rotation of parents turns children; the widget canvas is flat.
-    float angle = parent_->transform_.localRotation.z * static_cast<float>(M_PI) / 180.0f;
+    // Only z rotations turn children (the widget canvas is flat); they add up along the ancestors.
+    float degrees = 0;
+    for (const Object* p = parent_; p; p = p->parent_) degrees += p->transform_.localRotation.z;
+    float angle = degrees * static_cast<float>(M_PI) / 180.0f;
     float x = local.x * ps.x, y = local.y * ps.y;
     float rx = x * std::cos(angle) - y * std::sin(angle);
     float ry = x * std::sin(angle) + y * std::cos(angle);
@@ -87,7 +88,6 @@ void Object::setParent(Object* parent) {
     parent_ = parent;
     (parent ? parent->children_ : world_->roots_).push_back(std::move(self));
     refreshHierarchy(parent ? parent->activeInHierarchy_ : true);
-    world_->markChanged();
 }
 
 int Object::siblingIndex() const {
@@ -101,7 +101,6 @@ void Object::setAsLastSibling() {
     auto& list = parent_ ? parent_->children_ : world_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     std::rotate(it, it + 1, list.end());
-    world_->markChanged();
 }
 
 void Object::attach(std::unique_ptr<Component> component) {
@@ -109,7 +108,6 @@ void Object::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     world_->registerComponent(c);
-    world_->markChanged();
 }
 
 void Object::destroy() { world_->markForDestroy(*this); }

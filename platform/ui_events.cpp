@@ -50,6 +50,13 @@ T* firstShown(World& world, const Pred& wanted) {
 Dropdown* openDropdown(World& w) { return firstShown<Dropdown>(w, [](Dropdown& d) { return d.expanded; }); }
 InputField* focusedField(World& w) { return firstShown<InputField>(w, [](InputField& f) { return f.focused; }); }
 
+// Leaving a field drops any half-composed syllable with the focus.
+void endEdit(InputField& f) {
+    f.focused = false;
+    f.composition.clear();
+    f.onEndEdit.invoke(f.text());
+}
+
 constexpr float kDragThreshold = 24;  // reference units a finger may wander and still press
 
 void release(World& world, EventSystem::PointerState& ps, Vec2 at) {
@@ -68,7 +75,6 @@ void release(World& world, EventSystem::PointerState& ps, Vec2 at) {
     } else if (auto* f = target->getComponent<InputField>()) {
         if (f->interactable) f->focused = true;
     }
-    world.markChanged();
 }
 
 }  // namespace
@@ -96,16 +102,12 @@ void EventSystem::handle(World& world) {
                 for (int i = 0; i < static_cast<int>(open->options.size()); ++i)
                     if (dropdownOptionRect(*open, i).contains(wp)) open->setValue(i);
                 open->expanded = false;
-                world.markChanged();
                 ps.target = {};
                 ps.dragged = true;
                 break;
             }
             Object* hit = hitTest(world, e.position);
-            if (InputField* f = focusedField(world); f && (!hit || f != hit->getComponent<InputField>())) {
-                f->focused = false;
-                f->onEndEdit.invoke(f->text());
-            }
+            if (InputField* f = focusedField(world); f && (!hit || f != hit->getComponent<InputField>())) endEdit(*f);
             Object* target = nullptr;
             for (Object* o = hit; o && !target; o = o->parent())
                 if (o->getComponent<Button>() || o->getComponent<Toggle>() || o->getComponent<Dropdown>() ||
@@ -116,7 +118,6 @@ void EventSystem::handle(World& world) {
             ps.downAt = ps.last = e.position;
             ps.dragged = false;
             if (auto* b = target ? target->getComponent<Button>() : nullptr) b->held = b->pressable();
-            world.markChanged();
             break;
         }
         case InputEvent::Kind::PointerMove:
@@ -141,12 +142,10 @@ void EventSystem::handle(World& world) {
                 f->type(e.key);
             } else if (e.kind == InputEvent::Kind::TextEditing) {
                 f->composition = e.key;
-                world.markChanged();
             } else if (e.key == "Backspace" && f->composition.empty()) {
                 f->backspace();
             } else if (e.key == "Return") {
-                f->focused = false;
-                f->onEndEdit.invoke(f->text());
+                endEdit(*f);
             }
             break;
         }

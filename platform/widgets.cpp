@@ -11,12 +11,10 @@ namespace sb {
 void Text::set(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
-    world().markChanged();
 }
 
 void Image::setPicture(std::string path) {
     picture_ = std::move(path);
-    world().markChanged();
 }
 
 bool Button::pressable() const { return alive() && enabled() && interactable && object().activeInHierarchy(); }
@@ -24,7 +22,6 @@ bool Button::pressable() const { return alive() && enabled() && interactable && 
 bool Button::press() {
     if (!pressable()) return false;
     onClick.invoke();
-    world().markChanged();
     return true;
 }
 
@@ -33,7 +30,6 @@ void Toggle::setIsOn(bool on) {
     isOn_ = on;
     if (on && group) group->notifyOn(*this);
     onValueChanged.invoke(on);
-    world().markChanged();
 }
 
 void Toggle::press() {
@@ -69,7 +65,6 @@ void Dropdown::setValue(int v) {
     if (options.empty()) v = 0;
     else v = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
     expanded = false;
-    world().markChanged();
     if (v == value_) return;
     value_ = v;
     onValueChanged.invoke(v);
@@ -83,7 +78,6 @@ void InputField::setText(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
     onValueChanged.invoke(text_);
-    world().markChanged();
 }
 
 void InputField::type(const std::string& typed) {
@@ -124,7 +118,6 @@ void ScrollView::scrollTo(float offset) {
     auto& t = content->transform();
     if (vertical) t.localPosition.y = view.y / 2 - t.size.y / 2 + offset_;
     else t.localPosition.x = t.size.x / 2 - view.x / 2 - offset_;
-    world().markChanged();
 }
 
 void ScrollView::scrollBy(float amount) { scrollTo(offset_ + amount); }

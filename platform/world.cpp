@@ -66,7 +66,7 @@ void World::frame(float deltaTime) {
     runTimed();
 
     phase_ = Phase::Draw;
-    if (drawer_) drawer_(*this);
+    if (drawer_) guarded(*this, "draw", [&] { drawer_(*this); });
 
     phase_ = Phase::EndOfFrame;
     runEndOfFrame();
@@ -137,7 +137,6 @@ Object& World::create(const std::string& name, Object* parent) {
     o.parent_ = parent;
     o.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
     (parent ? parent->children_ : roots_).push_back(std::move(owned));
-    markChanged();
     return o;
 }
 
@@ -290,7 +289,6 @@ void World::kill(Object& object) {
     }
     behavioursDirty_ = true;
     graveyard_.push_back(object.detach());
-    markChanged();
 }
 
 void World::flushDestroyed() {

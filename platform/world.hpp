@@ -130,9 +130,6 @@ public:
     // Which step of the frame runs now, for guards and for routine bookkeeping.
     enum class Phase { Between, Input, Update, Timed, Draw, EndOfFrame, Destroy };
     Phase phase() const { return phase_; }
-    // Bumps whenever something may have changed what is drawn.
-    std::uint64_t changeCount() const { return changes_; }
-    void markChanged() { ++changes_; }
 
 private:
     friend class Object;
@@ -156,7 +153,6 @@ private:
     Input input_;
     Vec2 screen_{1080, 1920};
     Phase phase_ = Phase::Between;
-    std::uint64_t changes_ = 1;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> snapshot_;

@@ -1,5 +1,7 @@
 #include "platform/sdl/window_app.hpp"
 
+#include "platform/draw_signature.hpp"
+
 #include "platform/sdl/event_translator.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "platform/ui_events.hpp"
@@ -108,8 +110,9 @@ bool WindowLoop::handle(const SDL_Event& e) {
 }
 
 void WindowLoop::drawIfChanged() {
-    if (!mustDraw_ && world_.changeCount() == drawnAt_) return;
-    drawnAt_ = world_.changeCount();
+    std::uint64_t signature = drawSignature(world_);
+    if (!mustDraw_ && signature == drawnAt_) return;
+    drawnAt_ = signature;
     mustDraw_ = false;
     canvas_->draw(world_);
     SDL_RenderPresent(renderer_.get());

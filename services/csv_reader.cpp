@@ -119,6 +119,7 @@ struct BlockMasks {
 };
 constexpr std::size_t kBlock = 32;
 
+// SARANGBANG_CSV_PORTABLE selects the plain C++ path on x86 too, so that path can be tested.
 #if defined(__SSE2__) && !defined(SARANGBANG_CSV_PORTABLE)
 inline BlockMasks scanHalf(const char* p) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));

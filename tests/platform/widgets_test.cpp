@@ -146,5 +146,27 @@ TEST_F(WidgetsTest, DropdownOptionListTakesTheNextPress) {
     EXPECT_EQ(changed, 1);
 }
 
+TEST_F(WidgetsTest, DraggingAScrollViewMovesItsContentAndPressesNothing) {
+    auto& counter = world().create("counter").addComponent<Counter>();
+    Object& view = world().create("view");
+    view.transform().size = {1080, 600};
+    auto& scroll = view.addComponent<ScrollView>();
+    view.addComponent<Image>();
+    Object& content = world().create("content", &view);
+    content.transform().size = {1080, 1500};
+    scroll.content = content;
+    scroll.scrollTo(0);
+    button("row", {0, 0}, {1000, 150}, &content).getComponent<Button>()->onClick.bind(counter, &Counter::first);
+
+    world().input().queue({InputEvent::Kind::PointerDown, {540, 960}});
+    world().input().queue({InputEvent::Kind::PointerMove, {540, 760}});
+    world().input().queue({InputEvent::Kind::PointerUp, {540, 760}});
+    world().frame(test::kFrame);
+    EXPECT_NEAR(scroll.scrollOffset(), 200, 1e-3);
+    EXPECT_TRUE(counter.calls.empty()) << "a drag is not a press";
+    scroll.scrollBy(5000);
+    EXPECT_EQ(scroll.scrollOffset(), 900) << "no further than the content's end";
+}
+
 }  // namespace
 }  // namespace sb

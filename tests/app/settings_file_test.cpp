@@ -1,0 +1,59 @@
+#include "app/settings_file.hpp"
+#include "support/test_paths.hpp"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace sb {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(SettingsFile, ReadsWhatIsGivenOverTheDefaults) {
+    auto file = test::freshTempDir("settings") / "settings.json";
+    std::ofstream(file) << R"({"homepage": "https://home.example/", "volume": 0.5})";
+    AppSettings s = readSettings(file);
+    EXPECT_EQ(s.homepageUrl, "https://home.example/");
+    EXPECT_EQ(s.volume, 0.5f);
+    EXPECT_EQ(s.companionStoreId, AppSettings{}.companionStoreId);
+    EXPECT_EQ(readSettings(file.parent_path() / "missing.json").homepageUrl, AppSettings{}.homepageUrl);
+}
+
+TEST(SettingsFile, ABrokenFileIsAnErrorThatNamesIt) {
+    auto dir = test::freshTempDir("settings-bad");
+    struct Case {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"{\"homepage\": ", "settings file unreadable"},
+        {"{\"volume\": \"loud\"}", "settings file unreadable"},
+        {"{\"volume\": 3}", "volume must be 0..1"},
+    };
+    for (const auto& c : cases) {
+        auto file = dir / "settings.json";
+        std::ofstream(file) << c.text;
+        try {
+            readSettings(file);
+            ADD_FAILURE() << c.text << " was accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.says)) << c.text;
+            EXPECT_THAT(e.what(), HasSubstr(file.string()));
+        }
+    }
+}
+
+TEST(SettingsFile, FollowsTheXdgFolders) {
+    ::setenv("XDG_CONFIG_HOME", "/tmp/cfg-home", 1);
+    ::setenv("XDG_DATA_HOME", "/tmp/data-home", 1);
+    EXPECT_EQ(defaultSettingsFile(), "/tmp/cfg-home/sarangbang/settings.json");
+    EXPECT_EQ(defaultDataDir(), "/tmp/data-home/sarangbang");
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", "/home/halmeoni", 1);
+    EXPECT_EQ(defaultDataDir(), "/home/halmeoni/.local/share/sarangbang");
+    ::setenv("HOME", home.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace sb

@@ -7,7 +7,7 @@ packages=(
   libfontconfig-dev fonts-nanum
   libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpcre2-dev
-  sox
+  xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

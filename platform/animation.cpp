@@ -43,11 +43,11 @@ void Track::apply(float t) const {
     applyValue(*o, property, keys.back().value);
 }
 
-Animator::~Animator() {
+TickingComponent::~TickingComponent() {
     if (enlisted_) world().removeTicker(this);
 }
 
-void Animator::enlist() {
+void TickingComponent::enlist() {
     if (!enlisted_) {
         world().addTicker(this);
         enlisted_ = true;
@@ -82,15 +82,8 @@ void Animator::tick(float deltaTime) {
     for (auto& track : clip.tracks) track.apply(t);
 }
 
-TweenPlayer::~TweenPlayer() {
-    if (enlisted_) world().removeTicker(this);
-}
-
 void TweenPlayer::play() {
-    if (!enlisted_) {
-        world().addTicker(this);
-        enlisted_ = true;
-    }
+    enlist();
     ++plays_;
     elapsed_ = 0;
     playing_ = true;

@@ -31,12 +31,22 @@ struct AnimationClip {
     std::vector<Track> tracks;
 };
 
+// A component the world ticks in step 3 once it has started playing, until it is destroyed.
+class TickingComponent : public Component, public Ticker {
+public:
+    ~TickingComponent() override;
+
+protected:
+    void enlist();
+
+private:
+    bool enlisted_ = false;
+};
+
 // Named states; playing one starts its clip from the beginning. Changes are recorded
 // (for tests) and applied in game time.
-class Animator : public Component, public Ticker {
+class Animator : public TickingComponent {
 public:
-    Animator() = default;
-    ~Animator() override;
     std::map<std::string, AnimationClip> states;
     void Play(const std::string& state);
     void SetBool(const std::string& name, bool value);
@@ -47,18 +57,15 @@ public:
     void tick(float deltaTime) override;
 
 private:
-    void enlist();
     std::string current_;
     float elapsed_ = 0;
     std::vector<std::string> history_;
     std::map<std::string, bool> bools_;
-    bool enlisted_ = false;
 };
 
 // Plays its configured tween: from one value to another over a duration, eased.
-class TweenPlayer : public Component, public Ticker {
+class TweenPlayer : public TickingComponent {
 public:
-    ~TweenPlayer() override;
     Track::Property property = Track::Property::Scale;
     Color from{0, 0, 0, 1};
     Color to{1, 1, 1, 1};
@@ -71,7 +78,6 @@ public:
 private:
     float elapsed_ = 0;
     bool playing_ = false;
-    bool enlisted_ = false;
     int plays_ = 0;
 };
 

@@ -320,4 +320,13 @@ std::string realText(float value) {
     return out;
 }
 
+std::string taggedText(const CsvValue& value) {
+    switch (value.kind()) {
+    case CsvValue::Kind::Integer: return "int:" + value.text();
+    case CsvValue::Kind::Real: return "real:" + value.text();
+    case CsvValue::Kind::Text: break;
+    }
+    return "text:" + value.text();
+}
+
 }  // namespace sb

@@ -154,4 +154,7 @@ private:
 // plain notation unless the number is very large (beyond 7 integer digits) or below 0.0001.
 std::string realText(float value);
 
+// The value's kind and text form as authors of tables see them: "int:1", "real:1.5", "text:가나다".
+std::string taggedText(const CsvValue& value);
+
 }  // namespace sb

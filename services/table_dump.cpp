@@ -23,14 +23,6 @@ std::optional<std::string> readFile(const std::string& path) {
     return all.str();
 }
 
-std::string tagged(const CsvValue& value) {
-    switch (value.kind()) {
-        case CsvValue::Kind::Integer: return "int:" + value.text();
-        case CsvValue::Kind::Real: return "real:" + value.text();
-        case CsvValue::Kind::Text: break;
-    }
-    return "text:" + value.text();
-}
 
 }  // namespace
 
@@ -45,7 +37,7 @@ int runTableCommand(const std::string& arg, std::ostream& out, std::ostream& err
     }
     for (const CsvRow& row : CSVReader::Parse(*text)) {
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        for (const auto& [column, value] : row.entries()) object[column] = tagged(value);
+        for (const auto& [column, value] : row.entries()) object[column] = taggedText(value);
         // Tables are meant to be UTF-8; a stray invalid byte is shown as U+FFFD rather than
         // making the whole dump fail.
         out << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";

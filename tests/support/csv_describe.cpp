@@ -4,14 +4,7 @@
 
 namespace sb::test {
 
-std::string describe(const CsvValue& value) {
-    switch (value.kind()) {
-        case CsvValue::Kind::Integer: return "int:" + value.text();
-        case CsvValue::Kind::Real: return "real:" + value.text();
-        case CsvValue::Kind::Text: break;
-    }
-    return "text:" + value.text();
-}
+std::string describe(const CsvValue& value) { return taggedText(value); }
 
 std::string describe(const CsvRow& row) {
     std::string out;

@@ -125,8 +125,8 @@ for ((bar = 0; bar < bars; bar++)); do
 
     # Melody: a sine with a little triangle for warmth, soft attack and release.
     IFS='|' read -ra notes <<<"${melody[$bar]}"
-    for spec in "${notes[@]}"; do
-        read -r at tone len <<<"$spec"
+    for note in "${notes[@]}"; do
+        read -r at tone len <<<"$note"
         dur=$(calc "$len * $beat + 0.35")
         a="$work/m_a.wav"; b="$work/m_b.wav"; f="$work/note$((n++)).wav"
         s -n "${fmt[@]}" "$a" synth "$dur" sine "$tone"

@@ -2,7 +2,6 @@
 
 #include "scenes/game_catalog.hpp"
 #include "scenes/game_screens.hpp"
-#include "services/find_and_play_sound.hpp"
 #include "shell/game_launcher.hpp"
 #include "scenes/menu_layout.hpp"
 
@@ -105,14 +104,10 @@ void buildGameScreens(World& world, Object& canvas, MainMenu& menu, GameStartPop
             Object& entry = *launcher.group->child(game.behaviour + "Entry");
             const std::pair<const char*, int> levels[] = {{"easyBtn", 1}, {"hardBtn", 2}, {"startBtn", 1}};
             for (auto [name, level] : levels)
-                if (Object* b = entry.child(name)) {
-                    b->addComponent<FindAndPlaySound>();
-                    ui::buttonOf(*b).onClick.bind(*b->getComponent<FindAndPlaySound>(), &FindAndPlaySound::PlayBtnSoundSelf);
-                    ui::buttonOf(*b).onClick.bind(launcher, &GameLauncher::Launch, level);
-                }
-            ui::buttonOf(*screen.view.backBtn).onClick.bind(launcher, &GameLauncher::Leave);
-            ui::buttonOf(*screen.view.exitBtn).onClick.bind(launcher, &GameLauncher::Leave);
-            ui::buttonOf(*screen.view.retryBtn).onClick.bind(launcher, &GameLauncher::Retry);
+                if (Object* b = entry.child(name)) ui::buttonOf(ui::withClick(*b)).onClick.bind(launcher, &GameLauncher::Launch, level);
+            ui::buttonOf(ui::withClick(*screen.view.backBtn)).onClick.bind(launcher, &GameLauncher::Leave);
+            ui::buttonOf(ui::withClick(*screen.view.exitBtn)).onClick.bind(launcher, &GameLauncher::Leave);
+            ui::buttonOf(ui::withClick(*screen.view.retryBtn)).onClick.bind(launcher, &GameLauncher::Retry);
         }
 }
 

@@ -24,7 +24,7 @@ void buildHome(World& world, Object& canvas, MainMenu& menu) {
               {"homepageBtn", "홈페이지", &MainMenu::HomepageClick, ui::colors::calm}},
              480, 300);
     ui::ButtonStyle quiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
-    Object& quit = ui::button(world, home, "quitBtn", "앱 끝내기", {0, -820, 600, ui::sizes::buttonHeight}, quiet);
+    Object& quit = ui::withClick(ui::button(world, home, "quitBtn", "앱 끝내기", {0, -820, 600, ui::sizes::buttonHeight}, quiet));
     ui::buttonOf(quit).onClick.bind(menu, &MainMenu::QuitPopOn);
     menu.menuhome = home;
 }

@@ -10,10 +10,10 @@ Object& roomPage(World& world, Object& canvas, const std::string& name, const st
               true);
     ui::ButtonStyle light{ui::colors::card, ui::colors::action, 54, 30};
     if (back) {
-        Object& b = ui::button(world, bar, "backBtn", "뒤로", {-400, 0, 250, 150}, light);
+        Object& b = ui::withClick(ui::button(world, bar, "backBtn", "뒤로", {-400, 0, 250, 150}, light));
         ui::buttonOf(b).onClick.bind(menu, back);
     }
-    Object& home = ui::button(world, bar, "homeBtn", "처음으로", {400, 0, 250, 150}, light);
+    Object& home = ui::withClick(ui::button(world, bar, "homeBtn", "처음으로", {400, 0, 250, 150}, light));
     ui::buttonOf(home).onClick.bind(menu, &MainMenu::HomeGoClick);
     return page;
 }
@@ -23,7 +23,7 @@ void tileGrid(World& world, Object& parent, MainMenu& menu, const std::vector<Ti
         float x = (i % 2 == 0) ? -250 : 250;
         float y = top - height / 2 - static_cast<float>(i / 2) * (height + 40);
         ui::ButtonStyle style{tiles[i].fill, ui::colors::actionText, ui::sizes::heading, 40};
-        Object& b = ui::button(world, parent, tiles[i].name, tiles[i].text, {x, y, 470, height}, style);
+        Object& b = ui::withClick(ui::button(world, parent, tiles[i].name, tiles[i].text, {x, y, 470, height}, style));
         ui::buttonOf(b).onClick.bind(menu, tiles[i].handler);
     }
 }

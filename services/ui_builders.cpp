@@ -1,6 +1,7 @@
 #include "services/ui_builders.hpp"
 
 #include "platform/ui_events.hpp"
+#include "services/find_and_play_sound.hpp"
 
 #include <stdexcept>
 
@@ -38,6 +39,12 @@ Object& button(World& world, Object& parent, const std::string& name, const std:
     o.addComponent<Button>();
     label(world, o, "label", text, {0, 0, box.w - 24, box.h - 12}, style.fontSize, style.text, Align::Center, true);
     return o;
+}
+
+Object& withClick(Object& button) {
+    auto& relay = button.addComponent<FindAndPlaySound>();
+    buttonOf(button).onClick.bind(relay, &FindAndPlaySound::PlayBtnSoundSelf);
+    return button;
 }
 
 Button& buttonOf(Object& o) {

@@ -57,6 +57,9 @@ Object& label(World& world, Object& parent, const std::string& name, const std::
 Object& button(World& world, Object& parent, const std::string& name, const std::string& text, Box box,
                const ButtonStyle& style = {});
 
+// Gives a button the screen's click sound, played before its other handlers.
+Object& withClick(Object& button);
+
 // The button component and label of an object built by button().
 Button& buttonOf(Object& o);
 Text& labelOf(Object& o);

@@ -20,6 +20,13 @@ TEST_F(MainMenuScene, OpensOnTheHomePanelWithEveryRoomHidden) {
         EXPECT_FALSE(active(panel)) << panel;
 }
 
+TEST_F(MainMenuScene, EveryMenuPressClicks) {
+    press("gameRoomBtn");
+    press("game1Btn");
+    press("game1/titleBar/backBtn");
+    EXPECT_EQ(audio().oneShots("sounds/click").size(), 3u);
+}
+
 TEST_F(MainMenuScene, HomeLeavesAnOpenGameGroupShownAndTheNextGroupHidesIt) {
     press("gameRoomBtn");
     press("game1Btn");

@@ -1,5 +1,6 @@
 // The app as a person meets it: start-up to the first drawn main menu, and one frame of the
 // antonym quiz updated and drawn, both off-screen at the reference size 1080 x 1920.
+#include "platform/draw_signature.hpp"
 #include "platform/headless/headless_world.hpp"
 #include "platform/object_path.hpp"
 #include "platform/sdl/offscreen.hpp"
@@ -57,6 +58,16 @@ void BM_QuizFrameUpdatedAndDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QuizFrameUpdatedAndDrawn)->Unit(benchmark::kMillisecond);
+
+// What an idle window pays each frame to learn that nothing needs drawing.
+void BM_IdleMainMenuFrameAndFingerprint(benchmark::State& state) {
+    HeadlessWorld hw = mainMenu(test::freshTempDir("bench-idle"));
+    for (auto _ : state) {
+        hw.world->frame(1.0f / 60);
+        benchmark::DoNotOptimize(drawSignature(*hw.world));
+    }
+}
+BENCHMARK(BM_IdleMainMenuFrameAndFingerprint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sb

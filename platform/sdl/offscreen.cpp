@@ -18,7 +18,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height, const std::string& fontF
                                  " failed: " + why);
     }
     try {
-        canvas_ = std::make_unique<CanvasRenderer>(renderer_, fontFamily);
+        canvas_ = std::make_unique<CanvasRenderer>(renderer_, fontFamily, surface_);
     } catch (...) {
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);

@@ -40,17 +40,22 @@ SDL_Texture* makeDisc(SDL_Renderer* renderer, int size, SDL_Color c = {255, 255,
     return t;
 }
 
-bool isOpaque(SDL_Surface* s) {
-    if (!s->format->Amask && !SDL_HasColorKey(s)) return true;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return false;
-    bool opaque = true;
-    for (int y = 0; y < argb->h && opaque; ++y) {
+// Whether a picture has no see-through pixel: ORIGINAL as loaded, ARGB the same converted.
+bool isOpaque(SDL_Surface* original, SDL_Surface* argb) {
+    if (!original->format->Amask && !SDL_HasColorKey(original)) return true;
+    for (int y = 0; y < argb->h; ++y) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
     }
-    SDL_FreeSurface(argb);
-    return opaque;
+    return true;
+}
+
+// Edges rounded alike wherever they are used, so a panel over the canvas covers it exactly.
+SDL_Rect wholePixels(const SDL_FRect& r) {
+    int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.w));
+    int y0 = static_cast<int>(std::lround(r.y)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 SDL_FPoint turn(SDL_FPoint p, SDL_FPoint pivot, float c, float s) {
@@ -60,10 +65,11 @@ SDL_FPoint turn(SDL_FPoint p, SDL_FPoint pivot, float c, float s) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const std::string& fontFamily)
+Painter::Painter(SDL_Renderer* renderer, const std::string& fontFamily, SDL_Surface* surface)
     : renderer_(renderer),
+      direct_(renderer, surface),
       fonts_(fontFamily),
-      texts_(renderer, fonts_),
+      texts_(renderer, fonts_, direct_.usable()),
       pictures_(kPictureBudget, [](Picture& p) {
           if (p.texture) SDL_DestroyTexture(p.texture);
       }),
@@ -84,23 +90,14 @@ void Painter::begin(bool covered) {
     mapping_ = CanvasMapping::fit(static_cast<float>(w), static_cast<float>(h));
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_FRect c = pixels({0, 0, kCanvasWidth, kCanvasHeight});
-    SDL_Rect canvas{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
-                    static_cast<int>(std::lround(c.w)), static_cast<int>(std::lround(c.h))};
-    // One clear in the canvas colour (none under a backdrop), then the bars: each pixel is written at most once.
-    SDL_Color paper = sdlColor(kCanvas), bars = sdlColor(kBars);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (!covered) {
-        SDL_SetRenderDrawColor(renderer_, paper.r, paper.g, paper.b, 255);
-        SDL_RenderClear(renderer_);
-    }
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    SDL_Rect canvas = wholePixels(pixels({0, 0, kCanvasWidth, kCanvasHeight}));
+    // The canvas colour (none under a backdrop) and the bars: each pixel is written at most once.
+    if (!covered) solid(canvas, sdlColor(kCanvas));
     const SDL_Rect sides[4] = {{0, 0, canvas.x, h},
                                {canvas.x + canvas.w, 0, w - canvas.x - canvas.w, h},
                                {0, 0, w, canvas.y},
                                {0, canvas.y + canvas.h, w, h - canvas.y - canvas.h}};
-    for (const SDL_Rect& side : sides)
-        if (side.w > 0 && side.h > 0) SDL_RenderFillRect(renderer_, &side);
+    for (const SDL_Rect& side : sides) solid(side, sdlColor(kBars));
     clips_.push_back(canvas);
     applyClip();
 }
@@ -132,17 +129,20 @@ void Painter::fill(const Rect& r, Color c, float cornerRadius, float degrees, Ve
         return;
     }
     // Upright: whole-pixel rectangles and four corner copies, the fastest path on every renderer.
-    int x0 = static_cast<int>(std::lround(px.x)), x1 = static_cast<int>(std::lround(px.x + px.w));
-    int y0 = static_cast<int>(std::lround(px.y)), y1 = static_cast<int>(std::lround(px.y + px.h));
+    SDL_Rect whole = wholePixels(px);
+    int x0 = whole.x, x1 = whole.x + whole.w, y0 = whole.y, y1 = whole.y + whole.h;
     int rad = std::min({static_cast<int>(std::lround(radius)), (x1 - x0) / 2, (y1 - y0) / 2});
-    // An opaque colour is written, not blended: blending is many times slower in software.
-    SDL_SetRenderDrawBlendMode(renderer_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
     const SDL_Rect bands[3] = {{x0 + rad, y0, x1 - x0 - 2 * rad, y1 - y0},
                                {x0, y0 + rad, rad, y1 - y0 - 2 * rad},
                                {x1 - rad, y0 + rad, rad, y1 - y0 - 2 * rad}};
-    for (const SDL_Rect& band : bands)
-        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+    if (sc.a == 255) {
+        for (const SDL_Rect& band : bands) solid(band, sc);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
+        for (const SDL_Rect& band : bands)
+            if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+    }
     if (rad <= 0) return;
     SDL_Texture* round = cornerDisc(rad, sc);
     if (!round) return;
@@ -214,11 +214,16 @@ void Painter::triangle(Vec2 a, Vec2 b, Vec2 c, Color colour) {
 
 Painter::Picture Painter::load(const std::filesystem::path& file) {
     Picture p;
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) return p;
-    p.opaque = isOpaque(s);
-    p.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return p;
+    // In the order every renderer takes, so a software one need not convert at each draw.
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (s) {
+        p.opaque = isOpaque(loaded, s);
+        p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+    }
+    SDL_FreeSurface(loaded);
     if (!p.texture) return p;
     SDL_QueryTexture(p.texture, nullptr, nullptr, &p.width, &p.height);
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
@@ -256,8 +261,8 @@ float Painter::text(const std::string& text, const Rect& rect, const TextStyle& 
     int wrapWidth = wrap ? static_cast<int>(std::lround(rect.w * mapping_.scale)) : 0;
     SDL_Color sc = sdlColor(style.color);
     std::uint32_t rgb = static_cast<std::uint32_t>(sc.r) << 16 | static_cast<std::uint32_t>(sc.g) << 8 | sc.b;
-    const TextTexture& t = texts_.get({text, size, style.bold, wrapWidth, style.align, rgb});
-    if (!t.texture) return 0;
+    TextTexture& t = texts_.get({text, size, style.bold, wrapWidth, style.align, rgb});
+    if (t.empty()) return 0;
     float width = t.width / mapping_.scale;
     if (style.color.a <= 0) return width;
     SDL_FRect box = pixels(rect);
@@ -272,10 +277,14 @@ float Painter::text(const std::string& text, const Rect& rect, const TextStyle& 
         // Whole pixels keep glyph edges sharp.
         dst.x = std::round(dst.x);
         dst.y = std::round(dst.y);
+        if (sc.a == 255 && direct_.copy(texts_.surfaceToCopy(t), {static_cast<int>(dst.x), static_cast<int>(dst.y)}, clip()))
+            return width;
     }
-    SDL_SetTextureAlphaMod(t.texture, sc.a);
+    SDL_Texture* texture = texts_.texture(t);
+    if (!texture) return width;
+    SDL_SetTextureAlphaMod(texture, sc.a);
     SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
-    SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, -degrees, &pivot, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -degrees, &pivot, SDL_FLIP_NONE);
     return width;
 }
 
@@ -310,6 +319,14 @@ void Painter::popClip() {
     applyClip();
 }
 
-void Painter::applyClip() { SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back()); }
+// An opaque colour is written, not blended: blending is many times slower in software.
+void Painter::solid(const SDL_Rect& r, SDL_Color c) {
+    if (r.w <= 0 || r.h <= 0 || direct_.fill(r, clip(), c)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+void Painter::applyClip() { SDL_RenderSetClipRect(renderer_, clip()); }
 
 }  // namespace sb

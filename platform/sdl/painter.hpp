@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/geometry.hpp"
 #include "platform/sdl/canvas_mapping.hpp"
+#include "platform/sdl/direct_surface.hpp"
 #include "platform/sdl/font_set.hpp"
 #include "platform/sdl/lru_cache.hpp"
 #include "platform/sdl/sdl_libraries.hpp"
@@ -28,8 +29,9 @@ struct TextStyle {
 // clip stack and caches pictures and rendered texts.
 class Painter {
 public:
-    // Throws std::runtime_error when no Korean font is installed.
-    explicit Painter(SDL_Renderer* renderer, const std::string& fontFamily = "");
+    // Throws std::runtime_error when no Korean font is installed. SURFACE, when given, is the
+    // one a software RENDERER draws on; opaque fills and plain texts then go into it directly.
+    explicit Painter(SDL_Renderer* renderer, const std::string& fontFamily = "", SDL_Surface* surface = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -74,11 +76,15 @@ private:
     SDL_FPoint pixel(Vec2 p) const;
     int pixelSize(float size) const;
     void applyClip();
+    const SDL_Rect* clip() const { return clips_.empty() ? nullptr : &clips_.back(); }
+    // An opaque rectangle in whole pixels, inside the clip.
+    void solid(const SDL_Rect& r, SDL_Color c);
     SDL_Texture* cornerDisc(int radius, SDL_Color c);
     void nineSlice(const SDL_FRect& r, SDL_Color c, float radius, float degrees, SDL_FPoint pivot);
 
     SdlLibraries libraries_;  // first in, last out: fonts close before the library stops
     SDL_Renderer* renderer_;
+    DirectSurface direct_;
     FontSet fonts_;
     TextCache texts_;
     LruCache<std::string, Picture> pictures_;

@@ -18,17 +18,14 @@ float worldDegrees(const Object& o) {
     return z;
 }
 
-// Whether the first thing drawn is a plain opaque panel over the whole canvas, as a screen's
-// backdrop is; then clearing the canvas first would be wasted.
-bool backdropCovers(const std::vector<Object*>& roots) {
-    Object* first = nullptr;
-    for (Object* r : roots)
-        if (!first && r->activeInHierarchy()) first = r;
-    auto* img = first ? first->getComponent<Image>() : nullptr;
+// Whether a root is a plain opaque panel over the whole canvas, as a screen's backdrop is.
+bool coversCanvas(const Object& o) {
+    if (!o.activeInHierarchy() || !o.alive()) return false;
+    auto* img = o.getComponent<Image>();
     if (!img || !img->enabled() || !img->picture().empty() || img->color.a < 1 || img->fillAmount < 1 ||
-        img->cornerRadius > 0 || first->getComponent<Button>() || worldDegrees(*first) != 0)
+        img->cornerRadius > 0 || o.getComponent<Button>() || worldDegrees(o) != 0)
         return false;
-    Rect r = first->worldRect();
+    Rect r = o.worldRect();
     return r.cx - r.w / 2 <= -kCanvasWidth / 2 && r.cx + r.w / 2 >= kCanvasWidth / 2 &&
            r.cy - r.h / 2 <= -kCanvasHeight / 2 && r.cy + r.h / 2 >= kCanvasHeight / 2;
 }
@@ -41,21 +38,21 @@ Color buttonTint(const Button& b) {
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const std::string& fontFamily)
-    : painter_(renderer, fontFamily) {}
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const std::string& fontFamily, SDL_Surface* surface)
+    : painter_(renderer, fontFamily, surface) {}
 
 void CanvasRenderer::draw(World& world) {
     open_.clear();
     focused_.reset();
     std::vector<Object*> roots = world.roots();
-    painter_.begin(backdropCovers(roots));
+    // Under a backdrop every pixel of the canvas is drawn over, whatever came before it.
+    painter_.begin(std::any_of(roots.begin(), roots.end(), [](const Object* r) { return coversCanvas(*r); }));
     for (Object* root : roots) drawObject(world, *root);
     for (const Dropdown* d : open_) drawDropdownOptions(painter_, *d);
     painter_.end();
 }
 
-void CanvasRenderer::drawImage(World& world, Object& o) {
-    auto* img = o.getComponent<Image>();
+void CanvasRenderer::drawImage(World& world, Object& o, const Image* img) {
     if (!img || !img->enabled()) return;
     Color c = img->color;
     if (auto* b = o.getComponent<Button>()) c = times(c, buttonTint(*b));
@@ -77,9 +74,11 @@ void CanvasRenderer::drawImage(World& world, Object& o) {
 
 void CanvasRenderer::drawObject(World& world, Object& o) {
     if (!o.activeInHierarchy() || !o.alive()) return;
-    drawImage(world, o);
+    // Looked up once for both uses: each look-up walks the components with casts.
+    auto* img = o.getComponent<Image>();
+    drawImage(world, o, img);
     Rect r = o.worldRect();
-    bool background = o.getComponent<Image>() != nullptr;
+    bool background = img != nullptr;
     if (auto* t = o.getComponent<Text>(); t && t->enabled()) {
         Vec3 p = o.worldPosition(), s = o.worldScale();
         const Vec2& size = o.transform().size;

@@ -15,14 +15,15 @@ namespace sb {
 class World;
 class Object;
 class Dropdown;
+class Image;
 
 // Draws the widget tree of a world onto an SDL renderer of any output size: the reference
 // canvas scaled to fit, with bars on the long sides. Draw order is the tree's, depth first;
 // an open dropdown's options come last, on top of everything.
 class CanvasRenderer {
 public:
-    // Throws std::runtime_error when no Korean font is installed.
-    explicit CanvasRenderer(SDL_Renderer* renderer, const std::string& fontFamily = "");
+    // Throws std::runtime_error when no Korean font is installed. SURFACE: see Painter.
+    explicit CanvasRenderer(SDL_Renderer* renderer, const std::string& fontFamily = "", SDL_Surface* surface = nullptr);
 
     // Draws everything; the caller presents.
     void draw(World& world);
@@ -33,7 +34,7 @@ public:
 
 private:
     void drawObject(World& world, Object& o);
-    void drawImage(World& world, Object& o);
+    void drawImage(World& world, Object& o, const Image* img);
 
     Painter painter_;
     std::vector<const Dropdown*> open_;

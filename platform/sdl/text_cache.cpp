@@ -13,6 +13,12 @@ struct SurfaceFree {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
+SDL_Texture* blendedTexture(SDL_Renderer* renderer, SDL_Surface* s) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 }  // namespace
 
 std::size_t TextKeyHash::operator()(const TextKey& k) const {
@@ -22,16 +28,31 @@ std::size_t TextKeyHash::operator()(const TextKey& k) const {
     return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, std::size_t byteBudget)
-    : renderer_(renderer), fonts_(fonts), cache_(byteBudget, [](TextTexture& t) {
+TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, bool asSurfaces, std::size_t byteBudget)
+    : renderer_(renderer), fonts_(fonts), asSurfaces_(asSurfaces), cache_(byteBudget, [](TextTexture& t) {
           if (t.texture) SDL_DestroyTexture(t.texture);
+          if (t.surface) SDL_FreeSurface(t.surface);
       }) {}
 
-const TextTexture& TextCache::get(const TextKey& key) {
+TextTexture& TextCache::get(const TextKey& key) {
     if (TextTexture* found = cache_.find(key)) return *found;
     TextTexture made = render(key);
+    // Whole pixels: a texture's size, and more than an encoded surface needs, which makes up for
+    // the few surfaces given a texture as well.
     std::size_t bytes = static_cast<std::size_t>(made.width) * made.height * 4 + key.text.size() + 64;
     return cache_.insert(key, made, bytes);
+}
+
+// A text shown again is run-length encoded, so its copies skip the clear runs around the letters:
+// encoding costs more than one copy saves, so a text shown only once is never encoded.
+SDL_Surface* TextCache::surfaceToCopy(TextTexture& t) {
+    if (t.surface && ++t.copies == 2) SDL_SetSurfaceRLE(t.surface, 1);
+    return t.surface;
+}
+
+SDL_Texture* TextCache::texture(TextTexture& t) {
+    if (!t.texture && t.surface) t.texture = blendedTexture(renderer_, t.surface);
+    return t.texture;
 }
 
 TextTexture TextCache::render(const TextKey& key) {
@@ -66,9 +87,12 @@ TextTexture TextCache::render(const TextKey& key) {
         SDL_BlitSurface(line, nullptr, block.get(), &at);
     }
     TextTexture t;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, block.get());
-    if (!t.texture) return {};
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    if (asSurfaces_) {
+        SDL_SetSurfaceBlendMode(block.get(), SDL_BLENDMODE_BLEND);
+        t.surface = block.release();
+    } else if (!(t.texture = blendedTexture(renderer_, block.get()))) {
+        return {};
+    }
     t.width = width;
     t.height = height;
     return t;

@@ -13,11 +13,10 @@ void WordQuiz::awake() {
 
 void WordQuiz::ResetGame() {
     if (lv == 1 || lv == 2) {
-        score = 0;
-        playtime = kRoundTime;
+        beginRound();
         InitWords();
     }
-    isGameOver = false;
+    isGameOver = false;  // for any level, as the round frame expects
 }
 
 void WordQuiz::switchOnAnswers() {

@@ -30,6 +30,7 @@ public:
     // How many one-shots of PATH were sounding at once at the busiest moment.
     int mostOverlapping(const std::string& path) const;
     const AudioClip& musicClip() const { return music_; }
+    void clear() { played_.clear(); }
 
 private:
     double now() const { return now_ ? now_() : 0.0; }

@@ -8,6 +8,9 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpcre2-dev
   xdg-utils
+  fonts-noto-color-emoji
+  libcurl4-openssl-dev libssl-dev
+  libcpp-httplib-dev libsodium-dev libpq-dev postgresql
 )
 missing=()
 for p in "${packages[@]}"; do

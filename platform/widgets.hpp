@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/component.hpp"
 #include "platform/geometry.hpp"
+#include "platform/picture.hpp"
 #include "platform/ref.hpp"
 
 #include <functional>
@@ -32,6 +33,8 @@ private:
 class Image : public Component {
 public:
     void setPicture(std::string path);
+    // An empty picture clears it, so the image shows its plain colour.
+    void setPicture(const Picture& picture) { setPicture(picture.path()); }
     const std::string& picture() const { return picture_; }
     Color color{1, 1, 1, 1};
     float fillAmount = 1.0f;

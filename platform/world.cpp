@@ -31,6 +31,7 @@ World::World(Facilities facilities) : facilities_(std::move(facilities)) {
     if (!facilities_.audio) throw std::invalid_argument("a world needs an audio facility");
     if (!facilities_.files) throw std::invalid_argument("a world needs a data folder");
     events_ = std::make_unique<EventSystem>();
+    pictures_ = std::make_unique<Pictures>(*facilities_.resources);
 }
 
 World::~World() {

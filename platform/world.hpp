@@ -6,6 +6,7 @@
 #include "platform/debug_log.hpp"
 #include "platform/input.hpp"
 #include "platform/object.hpp"
+#include "platform/pictures.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
 #include "platform/resources.hpp"
@@ -113,6 +114,7 @@ public:
     const Time& time() const { return time_; }
     Input& input() { return input_; }
     Resources& resources() { return *facilities_.resources; }
+    Pictures& pictures() { return *pictures_; }
     Audio& audio() { return *facilities_.audio; }
     PreferenceStore& preferences() { return *facilities_.preferences; }
     DataFolder& files() { return *facilities_.files; }
@@ -149,6 +151,7 @@ private:
     void forEachActive(const F& f) const;
 
     Facilities facilities_;
+    std::unique_ptr<Pictures> pictures_;
     Time time_;
     Input input_;
     Vec2 screen_{1080, 1920};

@@ -2,6 +2,7 @@
 
 #include "platform/object.hpp"
 #include "platform/ui_events.hpp"
+#include "platform/utf8.hpp"
 
 #include <algorithm>
 
@@ -24,6 +25,14 @@ float right(const Rect& r) { return r.cx + r.w / 2; }
 // A rectangle from its left edge, for text set from the left.
 Rect fromLeft(float x, float cy, float w, float h) { return {x + w / 2, cy, w, h}; }
 float fontFor(const Rect& r) { return std::clamp(r.h * 0.45f, 28.0f, 64.0f); }
+
+// What a field shows of its text: a secret one shows a dot per character.
+std::string shownText(const InputField& field) {
+    if (!field.secret) return field.text();
+    std::string dots;
+    for (std::size_t i = 0, n = utf8::length(field.text()); i < n; ++i) dots += "\u25CF";
+    return dots;
+}
 
 }  // namespace
 
@@ -86,15 +95,16 @@ void drawInputField(Painter& painter, const InputField& field, const Rect& r, bo
     float x = left(inner);
     // A composition belongs to the input method of the focused field only.
     const std::string& composition = field.focused ? field.composition : std::string();
-    if (field.text().empty() && composition.empty()) {
+    const std::string shown = shownText(field);
+    if (shown.empty() && composition.empty()) {
         painter.text(field.placeholder, inner, {size, kPlaceholder, Align::Left, false}, false);
     } else {
-        float typed = painter.textWidth(field.text(), size);
+        float typed = painter.textWidth(shown, size);
         float composing = painter.textWidth(composition, size);
         // Long text slides left so its end, where the typing happens, stays in view.
         x -= std::max(0.0f, typed + composing + 8 - inner.w);
         Color ink = live ? kInk : kMuted;
-        painter.text(field.text(), fromLeft(x, r.cy, typed, r.h), {size, ink, Align::Left, false}, false);
+        painter.text(shown, fromLeft(x, r.cy, typed, r.h), {size, ink, Align::Left, false}, false);
         x += typed;
         if (composing > 0) {
             painter.text(composition, fromLeft(x, r.cy, composing, r.h), {size, ink, Align::Left, false}, false);

@@ -11,6 +11,7 @@ namespace sb {
 struct FormField {
     std::string name;
     std::string value;
+    bool operator==(const FormField&) const = default;
 };
 // Fields of an HTML form, sent in this order.
 using Form = std::vector<FormField>;

@@ -31,6 +31,12 @@ TEST(Automation, DrivesTheMainMenuAndPrintsWhatItShows) {
     EXPECT_THAT(run.out, HasSubstr("    question [on] \"사랑방을 끝내시겠습니까?\""));
 }
 
+TEST(Automation, StartsOnTheTitleScene) {
+    auto run = test::runScript("scene\nactive loginUI\npress guestBtn\nframes 1\nscene\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.lines(), ElementsAre("title", "1", "mainmenu"));
+}
+
 TEST(Automation, StopsWithTheLineNumberOnABadPath) {
     struct Case {
         const char* script;
@@ -61,6 +67,8 @@ TEST(CommandLine, AnswersHelpVersionAndRefusesUnknownArguments) {
     auto help = test::runApp("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.out, HasSubstr("--headless"));
+    EXPECT_THAT(help.out, HasSubstr("--account-url URL"));
+    EXPECT_THAT(help.out, HasSubstr("--account-ca FILE"));
     auto version = test::runApp("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_THAT(version.out, HasSubstr("sarangbang "));

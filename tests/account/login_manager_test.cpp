@@ -2,6 +2,7 @@
 #include "account/login_messages.hpp"
 #include "platform/ui_events.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/test_paths.hpp"
 
 #include <gmock/gmock.h>
 
@@ -298,6 +299,43 @@ TEST_F(LoginManagerTest, ARememberedIdentifierFillsTheNextSignInButNeverTheNewMe
     bytes << stored.rdbuf();
     EXPECT_THAT(bytes.str(), HasSubstr("kim_01"));
     EXPECT_THAT(bytes.str(), Not(HasSubstr("975310"))) << "the PIN is never stored";
+}
+
+// The store in memory, noting how many forms had been posted at each flush.
+class FlushWatch : public SqlitePreferenceStore {
+public:
+    explicit FlushWatch(const ScriptedHttpClient& http) : SqlitePreferenceStore(":memory:"), http_(http) {}
+    void flush() override {
+        postsAtFlush.push_back(http_.posts().size());
+        SqlitePreferenceStore::flush();
+    }
+    std::vector<std::size_t> postsAtFlush;
+
+private:
+    const ScriptedHttpClient& http_;
+};
+
+TEST(LoginManagerStore, SignInWritesThePreferencesOutBeforeItPosts) {
+    auto http = std::make_unique<ScriptedHttpClient>();
+    auto prefs = std::make_unique<FlushWatch>(*http);
+    ScriptedHttpClient& posted = *http;
+    FlushWatch& watch = *prefs;
+    Facilities f;
+    f.audio = std::make_unique<RecordingAudio>();
+    f.files = std::make_unique<DataFolder>(test::freshTempDir("flush"));
+    f.preferences = std::move(prefs);
+    f.http = std::move(http);
+    World world(std::move(f));
+    AppSettings settings;
+    settings.accountUrl = "https://accounts.example/account";
+    registerScenes(world, settings);
+    world.loadScene("title");
+    world.applySceneChange();
+    resolvePath(world, "loginUI/idField").getComponent<InputField>()->type("kim_01");
+    resolvePath(world, "loginUI/pinField").getComponent<InputField>()->type("123456");
+    resolvePath(world, "loginBtn").getComponent<Button>()->press();
+    EXPECT_THAT(watch.postsAtFlush, ElementsAre(0u));
+    EXPECT_EQ(posted.posts().size(), 1u);
 }
 
 }  // namespace

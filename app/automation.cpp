@@ -159,9 +159,14 @@ int AutomationDriver::run(std::istream& script) {
                 if (!field) throw ScriptError(rest.substr(0, space) + " has no input field");
                 field->type(rest.substr(space + 1));
             } else if (command == "text") {
-                Text* t = labelOf(resolvePath(world, rest));
-                if (!t) throw ScriptError(rest + " shows no text");
-                out << t->text() << '\n';
+                Object& o = resolvePath(world, rest);
+                if (auto* field = o.getComponent<InputField>()) {
+                    out << field->shownText() << '\n';
+                } else if (Text* t = labelOf(o)) {
+                    out << t->text() << '\n';
+                } else {
+                    throw ScriptError(rest + " shows no text");
+                }
             } else if (command == "active") {
                 out << (resolvePath(world, rest).activeInHierarchy() ? 1 : 0) << '\n';
             } else if (command == "tree") {

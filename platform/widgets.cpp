@@ -74,6 +74,13 @@ std::string Dropdown::captionText() const {
     return value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_] : std::string();
 }
 
+std::string InputField::shownText() const {
+    if (!secret) return text_;
+    std::string dots;
+    for (std::size_t i = 0, n = utf8::length(text_); i < n; ++i) dots += "\u25CF";
+    return dots;
+}
+
 void InputField::setText(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);

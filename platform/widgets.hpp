@@ -150,6 +150,8 @@ public:
     bool focused = false;
     std::string composition;  // the syllable the input method is still composing
     const std::string& text() const { return text_; }
+    // The text as the field shows it: a dot per character when secret.
+    std::string shownText() const;
     void setText(std::string t);
     // Appends typed text (limit and content type applied), as a keyboard would.
     void type(const std::string& typed);

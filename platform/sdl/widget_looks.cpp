@@ -2,7 +2,6 @@
 
 #include "platform/object.hpp"
 #include "platform/ui_events.hpp"
-#include "platform/utf8.hpp"
 
 #include <algorithm>
 
@@ -25,14 +24,6 @@ float right(const Rect& r) { return r.cx + r.w / 2; }
 // A rectangle from its left edge, for text set from the left.
 Rect fromLeft(float x, float cy, float w, float h) { return {x + w / 2, cy, w, h}; }
 float fontFor(const Rect& r) { return std::clamp(r.h * 0.45f, 28.0f, 64.0f); }
-
-// What a field shows of its text: a secret one shows a dot per character.
-std::string shownText(const InputField& field) {
-    if (!field.secret) return field.text();
-    std::string dots;
-    for (std::size_t i = 0, n = utf8::length(field.text()); i < n; ++i) dots += "\u25CF";
-    return dots;
-}
 
 }  // namespace
 
@@ -95,7 +86,7 @@ void drawInputField(Painter& painter, const InputField& field, const Rect& r, bo
     float x = left(inner);
     // A composition belongs to the input method of the focused field only.
     const std::string& composition = field.focused ? field.composition : std::string();
-    const std::string shown = shownText(field);
+    const std::string shown = field.shownText();
     if (shown.empty() && composition.empty()) {
         painter.text(field.placeholder, inner, {size, kPlaceholder, Align::Left, false}, false);
     } else {

@@ -92,5 +92,12 @@ TEST_F(AutomationDriverTest, PressFlipsAToggleAsATapWould) {
     EXPECT_THAT(err.str(), HasSubstr("line 1: plain has no button or toggle"));
 }
 
+TEST_F(AutomationDriverTest, TextPrintsAFieldAsItShows) {
+    world().create("name").addComponent<InputField>();
+    world().create("pin").addComponent<InputField>().secret = true;
+    EXPECT_EQ(run("type name 김순자\ntype pin 1234\ntext name\ntext pin\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "김순자\n\u25CF\u25CF\u25CF\u25CF\n");
+}
+
 }  // namespace
 }  // namespace sb

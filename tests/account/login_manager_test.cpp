@@ -173,7 +173,9 @@ TEST_F(LoginManagerTest, EveryAnswerIsHandledAndOnlyAnErrorOrNoReplyKeepsTheTitl
         signIn("kim_01", "123456");
         frames(2);
         EXPECT_EQ(world().sceneName(), c.scene);
-        if (c.alert) EXPECT_EQ(alertText(), c.alert);
+        if (c.alert) {
+            EXPECT_EQ(alertText(), c.alert);
+        }
     }
 }
 

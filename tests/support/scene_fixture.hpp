@@ -39,7 +39,15 @@ protected:
 class MainMenuSceneTest : public SceneTest {
 protected:
     explicit MainMenuSceneTest(std::unique_ptr<Random> random = nullptr)
-        : SceneTest("mainmenu", {"https://home.example/", "kr.example.companion", "", 1.0f}, std::move(random)) {}
+        : SceneTest("mainmenu", links(), std::move(random)) {}
+
+private:
+    static AppSettings links() {
+        AppSettings s;
+        s.homepageUrl = "https://home.example/";
+        s.companionStoreId = "kr.example.companion";
+        return s;
+    }
 };
 
 // The title scene, talking to the scripted web double at a configured address.

@@ -20,17 +20,18 @@ cmake --build build -j"$(nproc)" --target sarangbang sarangbang-accounts
 data="${XDG_DATA_HOME:-$HOME/.local/share}/sarangbang-accounts"
 mkdir -p "$data"
 out="$(mktemp)"
-./build/sarangbang-accounts serve --bind 127.0.0.1 --port 0 --data-dir "$data" --dev-tls >"$out" &
+./build/sarangbang-accounts serve --bind 127.0.0.1 --port 0 --data-dir "$data" --dev-tls \
+  >"$out" 2>>"$data/service.log" &
 service=$!
 trap 'kill "$service" 2>/dev/null; wait "$service" 2>/dev/null; rm -f "$out"' EXIT
 trap 'exit 130' INT TERM
 # The service prints "ca-file PATH", then "listening URL" once it takes connections.
 for _ in $(seq 100); do
   grep -q '^listening ' "$out" && break
-  kill -0 "$service" 2>/dev/null || { echo "the account service did not start" >&2; exit 1; }
+  kill -0 "$service" 2>/dev/null || { echo "the account service did not start; see $data/service.log" >&2; exit 1; }
   sleep 0.1
 done
 url="$(sed -n 's/^listening //p' "$out")"
 ca="$(sed -n 's/^ca-file //p' "$out")"
-[ -n "$url" ] || { echo "the account service did not start in time" >&2; exit 1; }
+[ -n "$url" ] || { echo "the account service did not start in time; see $data/service.log" >&2; exit 1; }
 ./build/sarangbang --account-url "$url" --account-ca "$ca" "$@"

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace sb::accounts {
 namespace {
@@ -64,62 +65,68 @@ void installAccountEndpoint(httplib::Server& server, AccountService& service, Ad
     // blocked address could never come back.
     auto finish = [&limiter, &clock](httplib::Response& res, const Reply& reply, const std::string& address,
                                      const std::string& id) {
-        // httplib leaves the address empty for bytes it cannot read as a request (the rest of a
-        // refused body); they belong to a request already counted.
+        // httplib leaves the address empty for bytes it cannot read as a request at all.
         if (reply.failed() && reply.status != 429 && reply.status < 500 && !address.empty())
             limiter.recordFailure(address, clock.now());
         logReply(reply, address, id);
         write(res, reply);
     };
-
-    server.set_pre_routing_handler([&limiter, &clock, finish](const httplib::Request& req, httplib::Response& res) {
-        if (const auto left = limiter.blockedFor(req.remote_addr, clock.now())) {
-            finish(res, refusal(429, "", messages::addressBlocked(left)), req.remote_addr, "");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        if (req.path != accountPath) {
-            finish(res, forStatus(404), req.remote_addr, "");
-            return httplib::Server::HandlerResponse::Handled;
-        }
+    // The refusal for a blocked address, a wrong path or a wrong method, if any.
+    auto refusalFor = [&limiter, &clock](const httplib::Request& req, httplib::Response& res) -> std::optional<Reply> {
+        if (const auto left = limiter.blockedFor(req.remote_addr, clock.now()))
+            return refusal(429, "", messages::addressBlocked(left));
+        if (req.path != accountPath) return forStatus(404);
         if (req.method != "POST") {
             res.set_header("Allow", "POST");
-            finish(res, forStatus(405), req.remote_addr, "");
-            return httplib::Server::HandlerResponse::Handled;
+            return forStatus(405);
         }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
+        return std::nullopt;
+    };
 
-    server.Post(accountPath, [&service, finish](const httplib::Request& req, httplib::Response& res,
-                                                const httplib::ContentReader& read) {
-        // Read the body ourselves: httplib's length limit does not cover chunked bodies.
-        std::string body;
-        bool tooLarge = false;
-        const bool complete = read([&](const char* data, std::size_t length) {
-            tooLarge = body.size() + length > maxBodyBytes;
-            if (!tooLarge) body.append(data, length);
-            return !tooLarge;
-        });
-        if (tooLarge || res.status == 413) {
-            res.set_header("Connection", "close");
-            return finish(res, forStatus(413), req.remote_addr, "");
-        }
-        if (!complete) {
-            res.set_header("Connection", "close");
-            return finish(res, forStatus(400), req.remote_addr, "");
-        }
-        if (!isFormContentType(req.get_header_value("Content-Type")))
-            return finish(res, forStatus(400), req.remote_addr, "");
+    // Every method with a body is routed here, so that its body is always read off the connection
+    // before the reply: bytes left unread would be taken for the next request on a kept-alive one.
+    const httplib::Server::HandlerWithContentReader withBody =
+        [&service, finish, refusalFor](const httplib::Request& req, httplib::Response& res,
+                                       const httplib::ContentReader& read) {
+            std::string body;
+            std::size_t received = 0;
+            // Past the limit, httplib skips a body with a length by itself; a chunked one is
+            // drained here up to a hard cap and then the connection is given up.
+            // A request without a length or chunks has no body; httplib would wait for the connection to close.
+            const bool hasBody = req.has_header("Content-Length") ||
+                                 req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
+            const bool complete = !hasBody || read([&](const char* data, std::size_t length) {
+                received += length;
+                if (received <= maxBodyBytes) body.append(data, length);
+                return received <= drainLimitBytes;
+            });
+            if (received > maxBodyBytes || res.status == 413) return finish(res, forStatus(413), req.remote_addr, "");
+            if (!complete) return finish(res, forStatus(400), req.remote_addr, "");
+            if (auto refused = refusalFor(req, res)) return finish(res, *refused, req.remote_addr, "");
+            if (!isFormContentType(req.get_header_value("Content-Type")))
+                return finish(res, forStatus(400), req.remote_addr, "");
 
-        const AccountRequest request = readAccountRequest(body);
-        try {
-            finish(res, answer(service, request), req.remote_addr, identifierOf(request));
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "error: %s\n", e.what());
-            Reply failed = forStatus(500);
-            failed.order = std::holds_alternative<RegisterRequest>(request) ? "register" : "login";
-            finish(res, failed, req.remote_addr, identifierOf(request));
-        }
-    });
+            const AccountRequest request = readAccountRequest(body);
+            try {
+                finish(res, answer(service, request), req.remote_addr, identifierOf(request));
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "error: %s\n", e.what());
+                Reply failed = forStatus(500);
+                failed.order = std::holds_alternative<RegisterRequest>(request) ? "register" : "login";
+                finish(res, failed, req.remote_addr, identifierOf(request));
+            }
+        };
+    const httplib::Server::Handler withoutBody = [finish, refusalFor](const httplib::Request& req,
+                                                                      httplib::Response& res) {
+        finish(res, *refusalFor(req, res), req.remote_addr, "");
+    };
+    const std::string anyPath = ".*";
+    server.Post(anyPath, withBody);
+    server.Put(anyPath, withBody);
+    server.Patch(anyPath, withBody);
+    server.Delete(anyPath, withBody);
+    server.Get(anyPath, withoutBody);
+    server.Options(anyPath, withoutBody);
 
     // Errors httplib answers by itself (a broken request line, headers too long) get a JSON reply too.
     server.set_error_handler(httplib::Server::HandlerWithResponse(

@@ -8,6 +8,8 @@ namespace sb::accounts {
 
 // Bodies past this are refused; a real form is a few hundred bytes.
 inline constexpr std::size_t maxBodyBytes = 8 * 1024;
+// An oversized chunked body is read and dropped up to this, so the reply reaches the client.
+inline constexpr std::size_t drainLimitBytes = 1024 * 1024;
 
 // Routes the whole service: POST /account, and JSON errors for everything else. Every reply
 // logs one line to standard error with the order, a result word, the address and a valid

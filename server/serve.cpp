@@ -69,6 +69,12 @@ int runServe(const ServeOptions& options) {
     server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
     server.set_keep_alive_max_count(requestsPerConnection);
     server.set_payload_max_length(maxBodyBytes);
+    // httplib's default also sets SO_REUSEPORT, which would let a second instance share the port
+    // and silently take half the requests; a taken port must be an error instead.
+    server.set_socket_options([](socket_t sock) {
+        const int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     installAccountEndpoint(server, service, limiter, clock);
 
     int port = options.port;

@@ -125,5 +125,16 @@ TEST(AccountsCommandLine, UnreadableCertificateFailsToStart) {
     EXPECT_EQ(run.out.find("listening"), std::string::npos);
 }
 
+// A second instance on a taken port must fail rather than share the port's requests.
+TEST(AccountsCommandLine, TakenPortFailsToStart) {
+    AccountsService running;
+    const auto dir = freshTempDir("accounts-taken");
+    const AccountsRun run = runAccounts(
+        {"serve", "--port", std::to_string(running.port()), "--dev-tls", "--data-dir", (dir / "data").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot listen"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("listening"), std::string::npos) << run.out;
+}
+
 }  // namespace
 }  // namespace sb::test

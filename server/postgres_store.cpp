@@ -44,7 +44,11 @@ public:
     int affected() const { return std::atoi(PQcmdTuples(r_)); }
     std::string text(int row, int column) const { return PQgetvalue(r_, row, column); }
     std::int64_t integer(int row, int column) const { return std::stoll(PQgetvalue(r_, row, column)); }
-    std::string error() const { return PQresultErrorMessage(r_); }
+    // The primary message and code only: the detail part can quote a row, with its phone and name.
+    std::string error() const {
+        const char* primary = PQresultErrorField(r_, PG_DIAG_MESSAGE_PRIMARY);
+        return std::string(primary ? primary : PQresStatus(PQresultStatus(r_))) + " (" + state() + ")";
+    }
 
 private:
     PGresult* r_;

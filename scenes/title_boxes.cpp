@@ -5,15 +5,6 @@
 namespace sb {
 namespace {
 
-const ui::ButtonStyle kQuiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
-
-template <class T>
-void bound(World& world, Object& parent, const std::string& name, const std::string& text, ui::Box box, T& target,
-           void (T::*handler)(), const ui::ButtonStyle& style = {}) {
-    Object& b = ui::withClick(ui::button(world, parent, name, text, box, style));
-    ui::buttonOf(b).onClick.bind(target, handler);
-}
-
 // A box with a question and two answers; returns the box (the dimmed backdrop).
 Object& questionBox(World& world, Object& canvas, const std::string& name, Object*& card) {
     card = &popupCard(world, canvas, name, 620);
@@ -35,16 +26,17 @@ void buildGoQBox(World& world, Object& canvas, MainSC& mainSC) {
     mainSC.GoQBox = questionBox(world, canvas, "GoQBox", card);
     ui::label(world, *card, "question", "처음 화면으로 돌아갈까요?", {0, 150, 860, 160}, ui::sizes::heading,
               ui::colors::ink, Align::Center, true);
-    bound(world, *card, "yesBtn", "돌아가기", {-210, -140, 380, ui::sizes::buttonHeight}, mainSC, &MainSC::GoQBoxYes);
-    bound(world, *card, "noBtn", "계속하기", {210, -140, 380, ui::sizes::buttonHeight}, mainSC, &MainSC::GoQBoxNo,
-          kQuiet);
+    boundButton(world, *card, "yesBtn", "돌아가기", {-210, -140, 380, ui::sizes::buttonHeight}, mainSC,
+                &MainSC::GoQBoxYes);
+    boundButton(world, *card, "noBtn", "계속하기", {210, -140, 380, ui::sizes::buttonHeight}, mainSC, &MainSC::GoQBoxNo,
+                kQuietButton);
 }
 
 void buildJoinPopBoxes(World& world, Object& canvas, JoinPop& joinPop) {
     Object* card = nullptr;
     joinPop.QboxCont = messageBox(world, canvas, "QBox", "QboxCont", 600, card);
     joinPop.QBox = card->parent();
-    bound(world, *card, "okBtn", "확인", {0, -190, 460, ui::sizes::buttonHeight}, joinPop, &JoinPop::QboxOK);
+    boundButton(world, *card, "okBtn", "확인", {0, -190, 460, ui::sizes::buttonHeight}, joinPop, &JoinPop::QboxOK);
 
     card = &popupCard(world, canvas, "ABox", 820);
     ui::label(world, *card, "heading", "간편 비밀번호란?", {0, 300, 860, 110}, ui::sizes::heading, ui::colors::action,
@@ -55,15 +47,16 @@ void buildJoinPopBoxes(World& world, Object& canvas, JoinPop& joinPop) {
               {0, 20, 840, 420}, ui::sizes::body, ui::colors::ink);
     joinPop.ABox = card->parent();
     joinPop.ABox->setActive(false);
-    bound(world, *card, "okBtn", "확인", {0, -290, 460, ui::sizes::buttonHeight}, joinPop, &JoinPop::AboxOk);
+    boundButton(world, *card, "okBtn", "확인", {0, -290, 460, ui::sizes::buttonHeight}, joinPop, &JoinPop::AboxOk);
 
     joinPop.SBox = questionBox(world, canvas, "SBox", card);
     joinPop.sboxText = ui::label(world, *card, "sboxText", "", {0, 150, 860, 160}, ui::sizes::heading, ui::colors::ink,
                                  Align::Center, true)
                            .getComponent<Text>();
-    bound(world, *card, "yesBtn", "끝내기", {-210, -140, 380, ui::sizes::buttonHeight}, joinPop, &JoinPop::ShotdownYes);
-    bound(world, *card, "noBtn", "계속하기", {210, -140, 380, ui::sizes::buttonHeight}, joinPop, &JoinPop::ShotdownNo,
-          kQuiet);
+    boundButton(world, *card, "yesBtn", "끝내기", {-210, -140, 380, ui::sizes::buttonHeight}, joinPop,
+                &JoinPop::ShotdownYes);
+    boundButton(world, *card, "noBtn", "계속하기", {210, -140, 380, ui::sizes::buttonHeight}, joinPop,
+                &JoinPop::ShotdownNo, kQuietButton);
 }
 
 // The alert of both forms; its "확인" closes it.
@@ -106,7 +99,8 @@ void buildPasswordHelp(World& world, Object& canvas, MainSC& mainSC) {
               {0, 70, 880, 640}, ui::sizes::body, ui::colors::ink, Align::Left);
     ui::label(world, card, "operatorText", "관리자용 명령:\nsarangbang-accounts reset-pin 아이디", {0, -430, 880, 150},
               48, ui::colors::softInk, Align::Left);
-    bound(world, page, "backBtn", "처음 화면으로", {0, -740, 860, ui::sizes::buttonHeight}, mainSC, &MainSC::GoQBoxYes);
+    boundButton(world, page, "backBtn", "처음 화면으로", {0, -740, 860, ui::sizes::buttonHeight}, mainSC,
+                &MainSC::GoQBoxYes);
     page.addComponent<BackEscape>()._ms = mainSC;
     mainSC.PWSearchPop = page;
     page.setActive(false);

@@ -10,7 +10,6 @@
 namespace sb {
 namespace {
 
-const ui::ButtonStyle kQuiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
 constexpr float kAgreementText = 48;
 constexpr float kAgreementTitle = 58;
 constexpr float kScrollWidth = 980;
@@ -69,10 +68,8 @@ Object& buildAgreementPage(World& world, Object& popup, MainSC& mainSC, JoinPop&
     joinPop.CheckMust1 = ui::toggleRow(world, page, "CheckMust1", "이용약관에 동의합니다 (필수)", {0, -510, 980, 130});
     joinPop.CheckMust2 =
         ui::toggleRow(world, page, "CheckMust2", "개인정보 수집·이용 동의 (필수)", {0, -650, 980, 130});
-    Object& stop = ui::withClick(ui::button(world, page, "stopBtn", "그만두기", {-250, -840, 460, 150}, kQuiet));
-    ui::buttonOf(stop).onClick.bind(mainSC, &MainSC::MainGo);
-    Object& next = ui::withClick(ui::button(world, page, "nextBtn", "다음", {250, -840, 460, 150}));
-    ui::buttonOf(next).onClick.bind(joinPop, &JoinPop::JoinPop2Go);
+    boundButton(world, page, "stopBtn", "그만두기", {-250, -840, 460, 150}, mainSC, &MainSC::MainGo, kQuietButton);
+    boundButton(world, page, "nextBtn", "다음", {250, -840, 460, 150}, joinPop, &JoinPop::JoinPop2Go);
     return page;
 }
 
@@ -82,31 +79,23 @@ Object& buildMemberPage(World& world, Object& popup, MainSC& mainSC, JoinPop& jo
               ui::colors::ink);
     InputField& id = ui::field(world, page, "idField", "아이디 (영문·숫자 4~20자)", {-140, 480, 700, 130});
     id.characterLimit = 20;
-    Object& check = ui::withClick(ui::button(world, page, "idCheckBtn", "중복 확인", {360, 480, 260, 130},
-                                             {ui::colors::calm, ui::colors::actionText, 54, 30}));
-    ui::buttonOf(check).onClick.bind(joinPop, &JoinPop::IDCheckIndi);
+    boundButton(world, page, "idCheckBtn", "중복 확인", {360, 480, 260, 130}, joinPop, &JoinPop::IDCheckIndi,
+                {ui::colors::calm, ui::colors::actionText, 54, 30});
     InputField& name = ui::field(world, page, "nameField", "이름", {0, 260, 980, 130});
     name.characterLimit = 20;
     InputField& phone = ui::field(world, page, "phoneField", "휴대폰 번호", {0, 40, 980, 130}, "예: 010-1234-5678");
     phone.characterLimit = 20;
     InputField& pin =
-        ui::field(world, page, "pinField", "간편 비밀번호 (숫자 6자리)", {0, -180, 980, 130}, "숫자 6자리");
+        ui::pinField(world, page, "pinField", "간편 비밀번호 (숫자 6자리)", {0, -180, 980, 130}, "숫자 6자리");
     InputField& again =
-        ui::field(world, page, "pinAgainField", "간편 비밀번호 한 번 더", {0, -400, 980, 130}, "같은 숫자 6자리");
-    for (InputField* f : {&pin, &again}) {
-        f->contentType = InputField::ContentType::Digits;
-        f->characterLimit = 6;
-        f->secret = true;
-    }
+        ui::pinField(world, page, "pinAgainField", "간편 비밀번호 한 번 더", {0, -400, 980, 130}, "같은 숫자 6자리");
     join.IDInput = id;
     join.NameInput = name;
     join.PhonenumInput = phone;
     join.PinInput = pin;
     join.PinConfirmInput = again;
-    Object& submit = ui::withClick(ui::button(world, page, "registerBtn", "가입하기", {0, -600, 980, 170}));
-    ui::buttonOf(submit).onClick.bind(join, &LoginManager::Register);
-    Object& stop = ui::withClick(ui::button(world, page, "stopBtn", "그만두기", {0, -800, 980, 140}, kQuiet));
-    ui::buttonOf(stop).onClick.bind(mainSC, &MainSC::MainGo);
+    boundButton(world, page, "registerBtn", "가입하기", {0, -600, 980, 170}, join, &LoginManager::Register);
+    boundButton(world, page, "stopBtn", "그만두기", {0, -800, 980, 140}, mainSC, &MainSC::MainGo, kQuietButton);
     page.setActive(false);
     return page;
 }

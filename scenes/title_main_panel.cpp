@@ -5,48 +5,29 @@
 namespace sb {
 namespace {
 
-const ui::ButtonStyle kCalm{ui::colors::calm, ui::colors::actionText, ui::sizes::button, 36};
-const ui::ButtonStyle kQuiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
-
-template <class T>
-Object& actionButton(World& world, Object& parent, const std::string& name, const std::string& text, ui::Box box,
-                     T& target, void (T::*handler)(), const ui::ButtonStyle& style = {}) {
-    Object& b = ui::withClick(ui::button(world, parent, name, text, box, style));
-    ui::buttonOf(b).onClick.bind(target, handler);
-    return b;
-}
-
-InputField& pinField(World& world, Object& parent, const std::string& name, const std::string& caption, ui::Box box) {
-    InputField& f = ui::field(world, parent, name, caption, box, "숫자 6자리");
-    f.contentType = InputField::ContentType::Digits;
-    f.characterLimit = 6;
-    f.secret = true;
-    return f;
-}
-
 void buildSignIn(World& world, Object& main, const TitleBehaviours& b) {
     Object& card = ui::panel(world, main, "loginUI", {0, 40, 980, 1120}, ui::colors::card, 48);
     ui::label(world, card, "heading", "로그인", {0, 490, 860, 100}, ui::sizes::heading, ui::colors::action,
               Align::Center, true);
     InputField& id = ui::field(world, card, "idField", "아이디", {0, 279, 860, 140}, "아이디를 입력하세요");
     id.characterLimit = 20;
-    InputField& pin = pinField(world, card, "pinField", "간편 비밀번호", {0, 43, 860, 140});
+    InputField& pin = ui::pinField(world, card, "pinField", "간편 비밀번호", {0, 43, 860, 140}, "숫자 6자리");
     b.signIn.IDInput = id;
     b.signIn.PinInput = pin;
 
     const ui::ButtonStyle small{ui::colors::muted, ui::colors::ink, 52, 30};
-    actionButton(world, card, "rememberBtn", "아이디 기억하기", {-220, -117, 420, 130}, b.signIn,
-                 &LoginManager::RememberID, small);
+    boundButton(world, card, "rememberBtn", "아이디 기억하기", {-220, -117, 420, 130}, b.signIn,
+                &LoginManager::RememberID, small);
     Object& help = ui::withClick(ui::button(world, card, "pinHelpBtn", "비밀번호란?", {220, -117, 420, 130}, small));
     ui::buttonOf(help).onClick.bind([jp = Ref<JoinPop>(b.joinPop)] {
         if (jp && jp->ABox) jp->ABox->setActive(true);
     });
-    actionButton(world, card, "loginBtn", "로그인", {0, -292, 860, ui::sizes::buttonHeight}, b.signIn,
-                 &LoginManager::Login);
-    actionButton(world, card, "pwSearchBtn", "비밀번호 찾기", {-220, -472, 420, 140}, b.mainSC, &MainSC::PWSearch,
-                 kCalm);
-    actionButton(world, card, "registerScreenBtn", "회원가입", {220, -472, 420, 140}, b.uiManager,
-                 &UIManager::RegisterScreen, kCalm);
+    boundButton(world, card, "loginBtn", "로그인", {0, -292, 860, ui::sizes::buttonHeight}, b.signIn,
+                &LoginManager::Login);
+    boundButton(world, card, "pwSearchBtn", "비밀번호 찾기", {-220, -472, 420, 140}, b.mainSC, &MainSC::PWSearch,
+                kCalmButton);
+    boundButton(world, card, "registerScreenBtn", "회원가입", {220, -472, 420, 140}, b.uiManager,
+                &UIManager::RegisterScreen, kCalmButton);
     b.uiManager.loginUI = card;
 }
 
@@ -58,10 +39,10 @@ void buildRegisterIntro(World& world, Object& main, const TitleBehaviours& b) {
               "처음 오셨군요! 가입은 두 단계입니다.\n\n1. 약관을 읽고 동의합니다.\n2. 아이디, 이름, 휴대폰 번호와 "
               "간편 비밀번호를 정해 입력합니다.",
               {0, 150, 860, 560}, ui::sizes::body, ui::colors::ink, Align::Left);
-    actionButton(world, card, "joinBtn", "가입 시작하기", {0, -292, 860, ui::sizes::buttonHeight}, b.mainSC,
-                 &MainSC::JoinClick);
-    actionButton(world, card, "loginScreenBtn", "로그인 화면으로", {0, -472, 860, 140}, b.uiManager,
-                 &UIManager::LoginScreen, kCalm);
+    boundButton(world, card, "joinBtn", "가입 시작하기", {0, -292, 860, ui::sizes::buttonHeight}, b.mainSC,
+                &MainSC::JoinClick);
+    boundButton(world, card, "loginScreenBtn", "로그인 화면으로", {0, -472, 860, 140}, b.uiManager,
+                &UIManager::LoginScreen, kCalmButton);
     b.uiManager.registerUI = card;
     card.setActive(false);
 }
@@ -75,9 +56,10 @@ void buildMainPanel(World& world, Object& canvas, const TitleBehaviours& b) {
               ui::colors::softInk);
     buildSignIn(world, main, b);
     buildRegisterIntro(world, main, b);
-    actionButton(world, main, "guestBtn", "로그인 없이 시작하기", {0, -625, 860, 150}, b.mainSC, &MainSC::MainMenuGo,
-                 kCalm);
-    actionButton(world, main, "quitBtn", "앱 끝내기", {0, -800, 500, 140}, b.joinPop, &JoinPop::ShutDownCheck, kQuiet);
+    boundButton(world, main, "guestBtn", "로그인 없이 시작하기", {0, -625, 860, 150}, b.mainSC, &MainSC::MainMenuGo,
+                kCalmButton);
+    boundButton(world, main, "quitBtn", "앱 끝내기", {0, -800, 500, 140}, b.joinPop, &JoinPop::ShutDownCheck,
+                kQuietButton);
     // On the first screen the back key asks whether to quit.
     auto& back = main.addComponent<BackEscape>();
     back.shutDown = true;

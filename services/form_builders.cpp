@@ -15,6 +15,15 @@ InputField& field(World& world, Object& parent, const std::string& name, const s
     return f;
 }
 
+InputField& pinField(World& world, Object& parent, const std::string& name, const std::string& caption, Box box,
+                     const std::string& placeholder) {
+    InputField& f = field(world, parent, name, caption, box, placeholder);
+    f.contentType = InputField::ContentType::Digits;
+    f.characterLimit = 6;
+    f.secret = true;
+    return f;
+}
+
 Toggle& toggleRow(World& world, Object& parent, const std::string& name, const std::string& text, Box box,
                   float fontSize) {
     Object& row = place(world.create(name, &parent), box);

@@ -9,6 +9,10 @@ namespace sb::ui {
 InputField& field(World& world, Object& parent, const std::string& name, const std::string& caption, Box box,
                   const std::string& placeholder = "");
 
+// A field for a 6-digit PIN: digits only, six at most, shown as dots.
+InputField& pinField(World& world, Object& parent, const std::string& name, const std::string& caption, Box box,
+                     const std::string& placeholder);
+
 // A toggle as wide as BOX: its box at the left, TEXT beside it; a press anywhere on the row toggles.
 Toggle& toggleRow(World& world, Object& parent, const std::string& name, const std::string& text, Box box,
                   float fontSize = sizes::body);

@@ -246,6 +246,15 @@ TEST_F(LoginManagerTest, TwoRequestsAtOnceAreEachHandledAndTheBoxGoesWithThem) {
     EXPECT_EQ(manager.routineCount(), 0u);
 }
 
+TEST_F(LoginManagerTest, ARequestWhoseManagerStopsStillTakesTheWaitingBoxAway) {
+    http().hold();
+    signIn("kim_01", "123456");
+    ASSERT_TRUE(active("waitBox"));
+    at("SignInManager").setActive(false);
+    frames(1);
+    EXPECT_FALSE(active("waitBox")) << "the box must not stay over the screen for good";
+}
+
 TEST_F(LoginManagerTest, ASuccessOpensTheMainMenuOnlyWhileTheIdentifierIsStillFilled) {
     http().hold();
     signIn("kim_01", "123456");

@@ -46,7 +46,13 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
-void perform(const std::string& url, std::string form, const CurlOptions& options, HttpRequest& request) {
+// Curl asks about once a second, also while nothing arrives; a closing client stops the transfer.
+int abortWhenClosing(void* closing, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(closing)->load(std::memory_order_acquire) ? 1 : 0;
+}
+
+void perform(const std::string& url, std::string form, const CurlOptions& options, HttpRequest& request,
+             const std::atomic<bool>& closing) {
     CURL* h = curl_easy_init();
     if (!h) {
         wipe(form);
@@ -69,6 +75,9 @@ void perform(const std::string& url, std::string form, const CurlOptions& option
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, abortWhenClosing);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&closing));
     CURLcode rc = curl_easy_perform(h);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
@@ -105,6 +114,7 @@ std::string encodeForm(const Form& fields) {
 CurlHttpClient::CurlHttpClient(CurlOptions options) : options_(std::move(options)) { globalInit(); }
 
 CurlHttpClient::~CurlHttpClient() {
+    closing_->store(true, std::memory_order_release);
     for (Worker& w : workers_) w.thread.join();
 }
 
@@ -122,8 +132,9 @@ std::shared_ptr<HttpRequest> CurlHttpClient::postForm(const std::string& url, Fo
     std::string form = encodeForm(fields);
     for (FormField& f : fields) wipe(f.value);
     auto exited = std::make_shared<std::atomic<bool>>(false);
-    workers_.push_back({std::thread([url, form = std::move(form), options = options_, request, exited]() mutable {
-                            perform(url, std::move(form), options, *request);
+    workers_.push_back({std::thread([url, form = std::move(form), options = options_, request, exited,
+                                         closing = closing_]() mutable {
+                            perform(url, std::move(form), options, *request, *closing);
                             exited->store(true, std::memory_order_release);
                         }),
                         exited});

@@ -23,7 +23,7 @@ std::string encodeForm(const Form& fields);
 class CurlHttpClient : public HttpClient {
 public:
     explicit CurlHttpClient(CurlOptions options = {});
-    // Waits for requests still under way; none lasts longer than the timeout.
+    // Stops requests still under way (within about a second) and waits for their threads.
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
@@ -39,6 +39,7 @@ private:
 
     CurlOptions options_;
     std::vector<Worker> workers_;
+    std::shared_ptr<std::atomic<bool>> closing_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace sb

@@ -88,16 +88,18 @@ TEST(CurlHttpClient, ReportsEachWayARequestFailsOnTheWay) {
     }
 }
 
-TEST(CurlHttpClient, ClosingWaitsForRequestsStillUnderWay) {
+TEST(CurlHttpClient, ClosingStopsRequestsStillUnderWayAndWaitsForThem) {
     LoopbackPort silent(true);
     std::shared_ptr<HttpRequest> request;
     {
-        CurlHttpClient client(CurlOptions{{}, std::chrono::milliseconds(200)});
+        // Far longer than any test: only closing can end this request.
+        CurlHttpClient client(CurlOptions{{}, std::chrono::minutes(10)});
         request = client.postForm(silent.url(), {{"order", "login"}});
         EXPECT_FALSE(request->finished());
     }
     EXPECT_TRUE(request->finished());
-    EXPECT_EQ(request->failure(), HttpRequest::Failure::Timeout);
+    EXPECT_EQ(request->failure(), HttpRequest::Failure::Unreachable);
+    EXPECT_THAT(request->error(), HasSubstr("bort"));
 }
 
 }  // namespace

@@ -60,8 +60,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl.table) {
-        sb::FolderResources resources(sb::defaultResourceRoot());
-        return sb::runTableCommand(*cl.table, std::cout, std::cerr, resources);
+        return sb::runTableCommand(*cl.table, std::cout, std::cerr, *sb::shippedResources());
     }
     try {
         sb::AppSettings settings = sb::readSettings(cl.config.value_or(sb::defaultSettingsFile()));

@@ -29,7 +29,7 @@ HeadlessWorld makeHeadlessWorld(HeadlessOptions options) {
     f.random = options.random ? std::move(options.random) : std::make_unique<SeededRandom>(options.seed);
     f.clock = options.clock ? std::move(options.clock) : std::make_unique<FixedClock>();
     f.resources = options.resources ? std::move(options.resources)
-                                    : std::make_unique<FolderResources>(defaultResourceRoot());
+                                    : shippedResources();
     hw.world = std::make_unique<World>(std::move(f));
     World* w = hw.world.get();
     hw.audio->setClock([w] { return w->time().unscaledTime; });

@@ -4,6 +4,7 @@
 #include "app/window_main.hpp"
 #include "platform/headless/headless_world.hpp"
 #include "platform/sdl/offscreen.hpp"
+#include "scenes/resource_rules.hpp"
 #include "scenes/scenes.hpp"
 #include "services/table_dump.hpp"
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     if (cl.table) {
         return sb::runTableCommand(*cl.table, std::cout, std::cerr, *sb::shippedResources());
     }
+    if (cl.check) return sb::runResourceCheck(sb::resourceRules(), *sb::shippedResources(), std::cout);
     try {
         sb::AppSettings settings = sb::readSettings(cl.config.value_or(sb::defaultSettingsFile()));
         if (cl.headless) {

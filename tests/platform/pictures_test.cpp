@@ -1,6 +1,7 @@
 #include "platform/pictures.hpp"
 #include "platform/resources.hpp"
 #include "support/test_paths.hpp"
+#include "support/test_pictures.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -8,21 +9,94 @@
 namespace sb {
 namespace {
 
-TEST(PicturesTest, AShippedPictureLoadsUnderItsPathAndAMissingOneLoadsAsNone) {
-    auto root = test::freshTempDir("pictures");
-    std::filesystem::create_directories(root / "Game_Img/Total_Animal");
-    std::ofstream(root / "Game_Img/Total_Animal/12.png") << "png";
-    FolderResources resources(root);
-    Pictures pictures(resources);
+// Folder resources that count how often a picture is looked for on disk.
+class CountingResources : public FolderResources {
+public:
+    using FolderResources::FolderResources;
+    bool hasPicture(const std::string& path) const override {
+        ++lookups;
+        return FolderResources::hasPicture(path);
+    }
+    mutable int lookups = 0;
+};
+
+class PicturesTest : public ::testing::Test {
+protected:
+    PicturesTest() : root_(test::freshTempDir("pictures")), resources_(root_) {}
+    // A 4 × 2 picture: opaque red on the left half, see-through blue on the right.
+    void write(const std::string& path) {
+        test::writePng(root_ / (path + ".png"), 4, 2, [](int x, int) { return x < 2 ? 0xFFFF0000u : 0x800000FFu; });
+    }
+
+    std::filesystem::path root_;
+    CountingResources resources_;
+};
+
+TEST_F(PicturesTest, AShippedPictureLoadsUnderItsPathAndAMissingOneLoadsAsNone) {
+    write("Game_Img/Total_Animal/12");
+    Pictures pictures(resources_);
 
     Picture found = pictures.load("Game_Img/Total_Animal/12");
     EXPECT_EQ(found.path(), "Game_Img/Total_Animal/12");
     EXPECT_EQ(found.name(), "12");
     EXPECT_TRUE(pictures.load("Game_Img/Total_Animal/13").empty());
     EXPECT_FALSE(pictures.load("Game_Img/Total_Animal/13"));
+    EXPECT_EQ(pictures.pixels("Game_Img/Total_Animal/13"), nullptr);
 }
 
-TEST(PicturesTest, APictureNameIsWhatFollowsTheLastSlash) {
+TEST_F(PicturesTest, LoadingDecodesNothingAndLooksOnDiskOncePerPath) {
+    write("Game_Img/ChooseName/apple");
+    Pictures pictures(resources_);
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(pictures.load("Game_Img/ChooseName/apple"));
+        ASSERT_FALSE(pictures.load("Game_Img/ChooseName/none"));
+    }
+    EXPECT_EQ(pictures.decodedCount(), 0u) << "a load only names the picture";
+    ASSERT_NE(pictures.pixels("Game_Img/ChooseName/apple"), nullptr);
+    EXPECT_EQ(resources_.lookups, 2) << "one look on disk per path, however often it is loaded or drawn";
+}
+
+TEST_F(PicturesTest, PixelsAreDecodedOnceAsRgbaAndShared) {
+    write("p/1");
+    Pictures pictures(resources_);
+    auto first = pictures.pixels("p/1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->width, 4);
+    EXPECT_EQ(first->height, 2);
+    EXPECT_FALSE(first->opaque);
+    const std::vector<std::uint8_t> left{0xFF, 0, 0, 0xFF}, right{0, 0, 0xFF, 0x80};
+    EXPECT_EQ(std::vector<std::uint8_t>(first->rgba.begin(), first->rgba.begin() + 4), left);
+    EXPECT_EQ(std::vector<std::uint8_t>(first->rgba.begin() + 12, first->rgba.begin() + 16), right);
+    EXPECT_EQ(pictures.pixels(Picture("p/1")), first) << "the same decoded pixels, not a second decode";
+    EXPECT_EQ(pictures.decodedBytes(), 4u * 2 * 4);
+}
+
+TEST_F(PicturesTest, PastTheBudgetTheLeastRecentlyDrawnPictureIsDecodedAgain) {
+    for (const char* p : {"p/a", "p/b", "p/c"}) write(p);
+    Pictures pictures(resources_, 2 * 4 * 2 * 4);  // room for two
+    auto a = pictures.pixels("p/a");
+    auto b = pictures.pixels("p/b");
+    EXPECT_EQ(pictures.pixels("p/a"), a);  // a is now the more recent
+    pictures.pixels("p/c");
+    EXPECT_EQ(pictures.decodedCount(), 2u);
+    EXPECT_EQ(pictures.pixels("p/a"), a) << "kept";
+    auto again = pictures.pixels("p/b");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, b) << "b went first and was decoded anew";
+    EXPECT_EQ(again->rgba, b->rgba);
+}
+
+TEST_F(PicturesTest, AFileThatIsNoPngLoadsButHasNoPixels) {
+    std::filesystem::create_directories(root_ / "p");
+    std::ofstream(root_ / "p/broken.png") << "not a png";
+    Pictures pictures(resources_);
+    EXPECT_TRUE(pictures.load("p/broken"));
+    EXPECT_EQ(pictures.pixels("p/broken"), nullptr);
+    EXPECT_EQ(pictures.pixels("p/broken"), nullptr);
+    EXPECT_EQ(pictures.decodedCount(), 0u);
+}
+
+TEST(PictureTest, APictureNameIsWhatFollowsTheLastSlash) {
     EXPECT_EQ(Picture("Game_Img/Gapja/12zi_Q/rat").name(), "rat");
     EXPECT_EQ(Picture("plain").name(), "plain");
 }

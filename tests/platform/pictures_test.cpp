@@ -44,16 +44,49 @@ TEST_F(PicturesTest, AShippedPictureLoadsUnderItsPathAndAMissingOneLoadsAsNone) 
     EXPECT_EQ(pictures.pixels("Game_Img/Total_Animal/13"), nullptr);
 }
 
-TEST_F(PicturesTest, LoadingDecodesNothingAndLooksOnDiskOncePerPath) {
+TEST_F(PicturesTest, APathIsLookedForOnDiskOnceHoweverOftenItIsLoadedOrDrawn) {
     write("Game_Img/ChooseName/apple");
     Pictures pictures(resources_);
     for (int i = 0; i < 50; ++i) {
         ASSERT_TRUE(pictures.load("Game_Img/ChooseName/apple"));
         ASSERT_FALSE(pictures.load("Game_Img/ChooseName/none"));
+        ASSERT_NE(pictures.pixels("Game_Img/ChooseName/apple"), nullptr);
     }
-    EXPECT_EQ(pictures.decodedCount(), 0u) << "a load only names the picture";
-    ASSERT_NE(pictures.pixels("Game_Img/ChooseName/apple"), nullptr);
-    EXPECT_EQ(resources_.lookups, 2) << "one look on disk per path, however often it is loaded or drawn";
+    EXPECT_EQ(resources_.lookups, 2);
+}
+
+// Loading starts decoding on the pool; drawing takes the result or decodes what no worker
+// has begun. Either way each picture comes out as a decode on this thread gives it.
+TEST_F(PicturesTest, PicturesLoadedTogetherAreDecodedAsIfOneByOne) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 40; ++i) {
+        paths.push_back("q/" + std::to_string(i));
+        test::writePng(root_ / (paths.back() + ".png"), 8 + i, 4, [i](int x, int y) {
+            return 0xFF000000u | static_cast<std::uint32_t>(i * 5 + x) << 16 | static_cast<std::uint32_t>(y) << 8;
+        });
+    }
+    Pictures pictures(resources_);
+    for (const std::string& p : paths) ASSERT_TRUE(pictures.load(p));
+    Pictures oneByOne(resources_);
+    for (const std::string& p : paths) {
+        auto pooled = pictures.pixels(p), direct = oneByOne.pixels(p);
+        ASSERT_NE(pooled, nullptr) << p;
+        ASSERT_NE(direct, nullptr) << p;
+        EXPECT_EQ(pooled->width, direct->width);
+        EXPECT_EQ(pooled->rgba, direct->rgba) << p;
+        EXPECT_TRUE(pooled->opaque);
+    }
+    EXPECT_EQ(pictures.decodedCount(), paths.size());
+}
+
+TEST_F(PicturesTest, AStoreMayGoWhileItsPicturesAreStillBeingDecoded) {
+    for (int i = 0; i < 30; ++i) write("gone/" + std::to_string(i));
+    for (int round = 0; round < 5; ++round) {
+        Pictures pictures(resources_);
+        for (int i = 0; i < 30; ++i) pictures.load("gone/" + std::to_string(i));
+        // Half are drawn; the store then goes with the rest queued or being decoded.
+        for (int i = 0; i < 15; ++i) ASSERT_NE(pictures.pixels("gone/" + std::to_string(i)), nullptr);
+    }
 }
 
 TEST_F(PicturesTest, PixelsAreDecodedOnceAsRgbaAndShared) {

@@ -10,14 +10,16 @@
 namespace sb {
 namespace {
 
-// The rows of a table that passes: 28 level-1 rows, then 20 level-2 rows, each with a
-// picture of its own and four different names.
+// Row I of a table that passes, at level LV: a picture of its own and four different names.
+std::string row(const std::string& lv, int i) {
+    const std::string n = std::to_string(i);
+    return lv + ",pic" + n + ",이름" + n + ",가" + n + ",나" + n + ",다" + n;
+}
+
+// 28 level-1 rows, then 20 level-2 rows.
 std::vector<std::string> goodRows() {
     std::vector<std::string> rows;
-    for (int i = 0; i < 48; ++i) {
-        const std::string n = std::to_string(i);
-        rows.push_back(std::string(i < 28 ? "1" : "2") + ",pic" + n + ",이름" + n + ",가" + n + ",나" + n + ",다" + n);
-    }
+    for (int i = 0; i < 48; ++i) rows.push_back(row(i < 28 ? "1" : "2", i));
     return rows;
 }
 
@@ -32,9 +34,12 @@ struct Fault {
 const Fault kFaults[] = {
     {"MissingPicture", [](auto& rows) { rows[30] = "2,nowhere,이름,가,나,다"; }, 30, "Pic",
      "no readable picture Game_Img/ChooseName/nowhere"},
-    {"LevelNotAnInteger", [](auto& rows) { rows[5].replace(0, 1, "1.5"); }, 5, "Lv", "\"1.5\" is not a whole number"},
-    {"FewerThan28LevelOneRows", [](auto& rows) { rows[27].replace(0, 1, "2"); }, 27, "Lv",
+    {"LevelNotAnInteger", [](auto& rows) { rows[5] = row("1.5", 5); }, 5, "Lv", "\"1.5\" is not a whole number"},
+    {"FewerThan28LevelOneRows", [](auto& rows) { rows[27] = row("2", 27); }, 27, "Lv",
      "only 27 level-1 rows before this one"},
+    {"TwentyNineLevelOneRows", [](auto& rows) { rows[28] = row("1", 28); }, 28, "Lv",
+     "level-1 row number 29; the table holds 28"},
+    {"LevelNotPlayed", [](auto& rows) { rows[47] = row("3", 47); }, 47, "Lv", "level 3 is not played"},
     {"LevelOneRowAfterTheLevelTwoRows", [](auto& rows) { std::swap(rows[27], rows[28]); }, 28, "Lv",
      "a level-1 row after the level-2 rows"},
     {"ThreeIdenticalAnswers", [](auto& rows) { rows[12] = "1,pic12,이름,같음,같음,같음"; }, 12, "q2",

@@ -14,9 +14,9 @@ struct FileClose {
 };
 
 // Whether every pixel has full alpha; checked once here so drawing can skip blending.
-bool allOpaque(const std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] != 0xff) return false;
+bool allOpaque(const std::vector<std::uint8_t>& bgra) {
+    for (std::size_t i = 3; i < bgra.size(); i += 4)
+        if (bgra[i] != 0xff) return false;
     return true;
 }
 
@@ -28,17 +28,17 @@ std::optional<PixelImage> decodePng(const std::filesystem::path& file) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_stdio(&image, in.get())) return std::nullopt;
-    // libpng's simplified reading turns every colour type and bit depth into 8-bit RGBA.
-    image.format = PNG_FORMAT_RGBA;
+    // libpng's simplified reading turns every colour type and bit depth into 8-bit BGRA.
+    image.format = PNG_FORMAT_BGRA;
     PixelImage pixels;
     pixels.width = static_cast<int>(image.width);
     pixels.height = static_cast<int>(image.height);
-    pixels.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr)) {
+    pixels.bgra.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.bgra.data(), 0, nullptr)) {
         png_image_free(&image);
         return std::nullopt;
     }
-    pixels.opaque = allOpaque(pixels.rgba);
+    pixels.opaque = allOpaque(pixels.bgra);
     return pixels;
 }
 

@@ -6,7 +6,7 @@
 
 namespace sb {
 
-// Decodes the PNG file at FILE into RGBA pixels; nothing when it cannot be read or is no PNG.
+// Decodes the PNG file at FILE into BGRA pixels; nothing when it cannot be read or is no PNG.
 std::optional<PixelImage> decodePng(const std::filesystem::path& file);
 
 }  // namespace sb

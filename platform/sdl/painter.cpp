@@ -202,12 +202,15 @@ void Painter::triangle(Vec2 a, Vec2 b, Vec2 c, Color colour) {
 Painter::Picture Painter::load(const PixelImage* pixels) {
     Picture p;
     if (!pixels) return p;
-    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels->rgba.data()), pixels->width,
-                                                           pixels->height, 32, pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!rgba) return p;
-    // In the order every renderer takes, so a software one need not convert at each draw.
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(rgba);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels->bgra.data()), pixels->width,
+                                                        pixels->height, 32, pixels->width * 4, SDL_PIXELFORMAT_BGRA32);
+    // In the order every renderer takes, so a software one need not convert at each draw; the
+    // decoded bytes are in it already unless the machine is big-endian.
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = converted;
+    }
     if (!s) return p;
     p.opaque = pixels->opaque;
     p.texture = SDL_CreateTextureFromSurface(renderer_, s);

@@ -73,7 +73,7 @@ TEST_F(PicturesTest, PicturesLoadedTogetherAreDecodedAsIfOneByOne) {
         ASSERT_NE(pooled, nullptr) << p;
         ASSERT_NE(direct, nullptr) << p;
         EXPECT_EQ(pooled->width, direct->width);
-        EXPECT_EQ(pooled->rgba, direct->rgba) << p;
+        EXPECT_EQ(pooled->bgra, direct->bgra) << p;
         EXPECT_TRUE(pooled->opaque);
     }
     EXPECT_EQ(pictures.decodedCount(), paths.size());
@@ -89,7 +89,7 @@ TEST_F(PicturesTest, AStoreMayGoWhileItsPicturesAreStillBeingDecoded) {
     }
 }
 
-TEST_F(PicturesTest, PixelsAreDecodedOnceAsRgbaAndShared) {
+TEST_F(PicturesTest, PixelsAreDecodedOnceAsBgraAndShared) {
     write("p/1");
     Pictures pictures(resources_);
     auto first = pictures.pixels("p/1");
@@ -97,9 +97,9 @@ TEST_F(PicturesTest, PixelsAreDecodedOnceAsRgbaAndShared) {
     EXPECT_EQ(first->width, 4);
     EXPECT_EQ(first->height, 2);
     EXPECT_FALSE(first->opaque);
-    const std::vector<std::uint8_t> left{0xFF, 0, 0, 0xFF}, right{0, 0, 0xFF, 0x80};
-    EXPECT_EQ(std::vector<std::uint8_t>(first->rgba.begin(), first->rgba.begin() + 4), left);
-    EXPECT_EQ(std::vector<std::uint8_t>(first->rgba.begin() + 12, first->rgba.begin() + 16), right);
+    const std::vector<std::uint8_t> left{0, 0, 0xFF, 0xFF}, right{0xFF, 0, 0, 0x80};  // blue, green, red, alpha
+    EXPECT_EQ(std::vector<std::uint8_t>(first->bgra.begin(), first->bgra.begin() + 4), left);
+    EXPECT_EQ(std::vector<std::uint8_t>(first->bgra.begin() + 12, first->bgra.begin() + 16), right);
     EXPECT_EQ(pictures.pixels(Picture("p/1")), first) << "the same decoded pixels, not a second decode";
     EXPECT_EQ(pictures.decodedBytes(), 4u * 2 * 4);
 }
@@ -116,7 +116,7 @@ TEST_F(PicturesTest, PastTheBudgetTheLeastRecentlyDrawnPictureIsDecodedAgain) {
     auto again = pictures.pixels("p/b");
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, b) << "b went first and was decoded anew";
-    EXPECT_EQ(again->rgba, b->rgba);
+    EXPECT_EQ(again->bgra, b->bgra);
 }
 
 TEST_F(PicturesTest, AFileThatIsNoPngLoadsButHasNoPixels) {

@@ -14,7 +14,7 @@ constexpr const char* kHeader = "Path,Method,What,Colour,X,Y,Width,Height\n";
 // The covered area of a picture in whole pixels: every pixel counted by its alpha.
 double coverage(const PixelImage& p) {
     double sum = 0;
-    for (std::size_t i = 3; i < p.rgba.size(); i += 4) sum += p.rgba[i] / 255.0;
+    for (std::size_t i = 3; i < p.bgra.size(); i += 4) sum += p.bgra[i] / 255.0;
     return sum;
 }
 
@@ -74,7 +74,7 @@ TEST(PictureGenerator, ACropIsTheRectangleOfAPictureAbovePixelForPixel) {
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 96; ++x)
             for (int ch = 0; ch < 4; ++ch)
-                ASSERT_EQ(part->rgba[(y * 96 + x) * 4 + ch], whole->rgba[((y + 4) * 136 + x + 20) * 4 + ch])
+                ASSERT_EQ(part->bgra[(y * 96 + x) * 4 + ch], whole->bgra[((y + 4) * 136 + x + 20) * 4 + ch])
                     << x << "," << y;
     EXPECT_GT(coverage(*part), 0);
 }

@@ -14,7 +14,7 @@ public:
     virtual std::optional<std::string> text(const std::string& name) const = 0;
     // Whether a picture exists at PATH (a folder path and a number or name, without extension).
     virtual bool hasPicture(const std::string& path) const = 0;
-    // The file behind a picture or sound path, for backends that load it.
+    // The file behind a sound path (or another path under the root), for backends that load it.
     virtual std::filesystem::path file(const std::string& path) const = 0;
     // The file behind a picture path; pictures may live apart from tables and sounds.
     virtual std::filesystem::path pictureFile(const std::string& path) const { return file(path); }

@@ -4,6 +4,7 @@
 #include "services/csv_reader.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>

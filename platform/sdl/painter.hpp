@@ -1,10 +1,10 @@
 #pragma once
 #include "platform/geometry.hpp"
+#include "platform/lru_cache.hpp"
 #include "platform/pictures.hpp"
 #include "platform/sdl/canvas_mapping.hpp"
 #include "platform/sdl/direct_surface.hpp"
 #include "platform/sdl/font_set.hpp"
-#include "platform/lru_cache.hpp"
 #include "platform/sdl/sdl_libraries.hpp"
 #include "platform/sdl/text_cache.hpp"
 #include "platform/widgets.hpp"

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/sdl/font_set.hpp"
 #include "platform/lru_cache.hpp"
+#include "platform/sdl/font_set.hpp"
 #include "platform/widgets.hpp"
 
 #include <SDL.h>

@@ -69,6 +69,9 @@ int runServe(const ServeOptions& options) {
     server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
     server.set_keep_alive_max_count(requestsPerConnection);
     server.set_payload_max_length(maxBodyBytes);
+    // A reply leaves in several small TLS writes; without this, Nagle holds the last one back
+    // until the client's delayed acknowledgement, some 40 ms per request.
+    server.set_tcp_nodelay(true);
     // httplib's default also sets SO_REUSEPORT, which would let a second instance share the port
     // and silently take half the requests; a taken port must be an error instead.
     server.set_socket_options([](socket_t sock) {

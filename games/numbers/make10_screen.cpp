@@ -13,6 +13,8 @@ constexpr float kDigitSize = 120;
 }  // namespace
 
 GameScreen buildMake10Screen(World& world, Object& canvas) {
+    // The game wakes on its first showing, wired and at the level its entry sets.
+    World::BuildScope scope(world);
     GameScreenView v = GameScreenView::build(world, canvas, "GameMake10", "10 만들기");
     Object& board = *v.board;
     Object& card = ui::panel(world, board, "equationCard", {0, 440, 1000, 400}, ui::colors::card, 48);

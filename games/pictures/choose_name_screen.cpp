@@ -13,6 +13,8 @@ constexpr float kNameSize = 84;
 }  // namespace
 
 GameScreen buildChooseNameScreen(World& world, Object& canvas) {
+    // The game wakes on its first showing, wired and at the level its entry sets.
+    World::BuildScope scope(world);
     GameScreenView v = GameScreenView::build(world, canvas, "GameChooseName", "이름 맞추기");
     Object& board = *v.board;
     Object& card = ui::panel(world, board, "questionCard", {0, 380, kPictureSize + 40, kPictureSize + 40},

@@ -40,7 +40,8 @@ class ChooseNameRound : public test::GameScreenTest {
 protected:
     static constexpr std::array<int, 4> kKeepOrder{0, 1, 2, 3};
 
-    ChooseNameRound() {
+    explicit ChooseNameRound(std::optional<std::uint64_t> fallbackSeed = std::nullopt)
+        : GameScreenTest(fallbackSeed) {
         resources->tables["ChooseName"] = chooseNameTable(6);
         for (int r = 0; r < kEasyRows + 6; ++r) resources->pictures.insert(pictureOf(r));
     }
@@ -217,7 +218,13 @@ struct TableCase {
     const char* secondPicture;  // after one more NextQuestion
 };
 
-class ChooseNameTables : public ChooseNameRound, public ::testing::WithParamInterface<TableCase> {};
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
+// Draws past the script come from a seeded source, so a game that kept drawing would never stop.
+class ChooseNameTables : public ChooseNameRound, public ::testing::WithParamInterface<TableCase> {
+protected:
+    ChooseNameTables() : ChooseNameRound(7) {}
+};
 
 TEST_P(ChooseNameTables, TheRoundRunsOnWhateverTheTableHolds) {
     const TableCase& c = GetParam();

@@ -20,7 +20,7 @@ GameScreen buildChooseNameScreen(World& world, Object& canvas) {
     Object& card = ui::panel(world, board, "questionCard", {0, 380, kPictureSize + 40, kPictureSize + 40},
                              ui::colors::card, 48);
     Object& picture = ui::panel(world, card, "QDraw", {0, 0, kPictureSize, kPictureSize}, ui::colors::card, 24);
-    ui::label(world, board, "ask", "이 그림의 이름은 무엇일까요?", {0, 0, 980, 100}, ui::sizes::body,
+    ui::label(world, board, "ask", "이 그림의 이름은 무엇일까요?", {0, -20, 980, 100}, ui::sizes::body,
               ui::colors::softInk);
 
     auto& game = v.panel->addComponent<GameChooseName>();
@@ -35,7 +35,7 @@ GameScreen buildChooseNameScreen(World& world, Object& canvas) {
 
     for (int i = 0; i < 4; ++i) {
         float x = i % 2 == 0 ? -255 : 255;
-        float y = i < 2 ? -200 : -470;
+        float y = i < 2 ? -230 : -500;
         ui::ButtonStyle style{ui::colors::calm, ui::colors::actionText, kNameSize, 44};
         Object& b = ui::button(world, board, "answerBtn" + std::to_string(i), "", {x, y, 490, 240}, style);
         auto& relay = b.addComponent<CheckSameName>();

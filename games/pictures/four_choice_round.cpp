@@ -54,7 +54,7 @@ void FourChoiceRound::fillAnswers(const CsvRow& row) {
 void FourChoiceRound::swapAnswers(std::size_t i, std::size_t j) { std::swap(answers[i], answers[j]); }
 
 void FourChoiceRound::showAnswer(std::size_t i) {
-    // A question cut short leaves fewer answers than buttons; that button keeps its label.
+    // A question started meanwhile may have emptied the answers; the button then keeps its label.
     if (i < btnsText.size() && i < answers.size())
         if (Text* t = btnsText[i].get()) t->set(answers[i]);
 }

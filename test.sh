@@ -5,4 +5,5 @@ cd "$(dirname "$0")"
 ./setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The account service's tests run against SQLite and a throwaway PostgreSQL cluster.
+tests/server/with_postgres.sh ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace sb::accounts {
+
+struct ServeOptions {
+    std::string bind = "127.0.0.1";
+    int port = 8443;
+    std::filesystem::path dataDir;
+    std::optional<std::string> databaseUrl;
+    std::optional<std::filesystem::path> certFile, keyFile;
+    bool devTls = false;
+    int addressFailures = 30;
+    std::int64_t addressWindowSeconds = 600;
+    std::optional<std::filesystem::path> clockOffsetFile;  // tests only
+};
+
+struct ResetPinOptions {
+    std::string id;
+    std::filesystem::path dataDir;
+    std::optional<std::string> databaseUrl;
+};
+
+struct ShowHelp {};
+
+using Command = std::variant<ServeOptions, ResetPinOptions, ShowHelp>;
+
+// Parses argv; throws std::invalid_argument with a message for the operator. HOME and
+// XDG_DATA_HOME give the default data folder.
+Command parseCommandLine(int argc, char** argv);
+
+// $XDG_DATA_HOME/sarangbang-accounts, else ~/.local/share/sarangbang-accounts.
+std::filesystem::path defaultDataDir();
+
+const char* usageText();
+
+}  // namespace sb::accounts

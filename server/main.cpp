@@ -1,0 +1,30 @@
+#include "server/command_line.hpp"
+#include "server/reset_pin.hpp"
+#include "server/serve.hpp"
+
+#include <exception>
+#include <iostream>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    using namespace sb::accounts;
+    Command command;
+    try {
+        command = parseCommandLine(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "sarangbang-accounts: " << e.what() << "\n\n" << usageText();
+        return 2;
+    }
+    try {
+        if (std::holds_alternative<ShowHelp>(command)) {
+            std::cout << usageText();
+            return 0;
+        }
+        if (const auto* serve = std::get_if<ServeOptions>(&command)) return runServe(*serve);
+        return runResetPin(std::get<ResetPinOptions>(command), std::cin, std::cout, std::cerr,
+                           ::isatty(STDIN_FILENO) == 1);
+    } catch (const std::exception& e) {
+        std::cerr << "sarangbang-accounts: " << e.what() << "\n";
+        return 1;
+    }
+}

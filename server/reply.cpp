@@ -1,0 +1,21 @@
+#include "server/reply.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace sb::accounts {
+
+Reply success(std::string order, std::string msg, std::string value) {
+    return {200, std::move(order), resultSuccess, std::move(msg), std::move(value)};
+}
+
+Reply refusal(int status, std::string order, std::string msg) {
+    return {status, std::move(order), resultError, std::move(msg), ""};
+}
+
+std::string replyJson(const Reply& reply) {
+    const nlohmann::ordered_json body = {
+        {"order", reply.order}, {"result", reply.result}, {"msg", reply.msg}, {"value", reply.value}};
+    return body.dump();
+}
+
+}  // namespace sb::accounts

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+namespace sb::accounts {
+
+inline constexpr const char* resultSuccess = "Success";
+inline constexpr const char* resultError = "Error";
+
+// One answer to the app: an HTTP status and the JSON members it reads.
+struct Reply {
+    int status = 200;
+    std::string order;
+    std::string result;
+    std::string msg;
+    std::string value;
+
+    bool failed() const { return result == resultError; }
+};
+
+Reply success(std::string order, std::string msg, std::string value = "");
+Reply refusal(int status, std::string order, std::string msg);
+
+// The JSON object {"order","result","msg","value"}.
+std::string replyJson(const Reply& reply);
+
+}  // namespace sb::accounts

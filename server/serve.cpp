@@ -1,0 +1,109 @@
+#include "server/serve.hpp"
+
+#include "server/account_endpoint.hpp"
+#include "server/dev_tls.hpp"
+#include "server/open_store.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <thread>
+
+namespace sb::accounts {
+namespace {
+
+// Enough workers for fifty clients that keep their connections open, with room to spare.
+constexpr std::size_t workerThreads = 64;
+// Requests one connection may carry before it is closed; a new TLS handshake is the costly part.
+constexpr std::size_t requestsPerConnection = 1000;
+
+class AccountServer : public httplib::SSLServer {
+public:
+    using SSLServer::SSLServer;
+
+    // httplib listens with a backlog of 5, which drops connections when fifty arrive at once.
+    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
+std::string urlHost(const std::string& address) {
+    return address.find(':') == std::string::npos ? address : "[" + address + "]";
+}
+
+}  // namespace
+
+int runServe(const ServeOptions& options) {
+    // A client that hangs up mid-reply must not kill the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Block the stop signals in every thread; one thread waits for them and stops the server.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    std::filesystem::create_directories(options.dataDir);
+    std::string certFile = options.certFile ? options.certFile->string() : "";
+    std::string keyFile = options.keyFile ? options.keyFile->string() : "";
+    std::filesystem::path caFile;
+    if (options.devTls) {
+        const DevTlsFiles files = ensureDevTls(options.dataDir / "dev-tls");
+        certFile = files.certFile.string();
+        keyFile = files.keyFile.string();
+        caFile = files.caFile;
+    }
+
+    const auto store = openStore(options.databaseUrl, options.dataDir);
+    const PinHasher hasher;
+    const ServiceClock clock(options.clockOffsetFile);
+    AddressLimiter limiter(options.addressFailures, options.addressWindowSeconds);
+    AccountService service(*store, hasher, clock);
+
+    AccountServer server(certFile.c_str(), keyFile.c_str());
+    if (!server.is_valid()) {
+        std::cerr << "cannot load the certificate " << certFile << " and key " << keyFile << "\n";
+        return 1;
+    }
+    server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
+    server.set_keep_alive_max_count(requestsPerConnection);
+    server.set_payload_max_length(maxBodyBytes);
+    // httplib's default also sets SO_REUSEPORT, which would let a second instance share the port
+    // and silently take half the requests; a taken port must be an error instead.
+    server.set_socket_options([](socket_t sock) {
+        const int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    installAccountEndpoint(server, service, limiter, clock);
+
+    int port = options.port;
+    if (port == 0) port = server.bind_to_any_port(options.bind);
+    else if (!server.bind_to_port(options.bind, port)) port = -1;
+    if (port <= 0) {
+        std::cerr << "cannot listen on " << options.bind << " port " << options.port << "\n";
+        return 1;
+    }
+    server.widenBacklog();
+
+    if (options.devTls) std::cout << "ca-file " << caFile.string() << "\n";
+    std::cout << "listening https://" << urlHost(options.bind) << ":" << port << "/account" << std::endl;
+
+    std::atomic<bool> finished{false};
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        // stop() does nothing until the accept loop runs, so repeat until listening has ended.
+        while (!finished) {
+            server.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const bool clean = server.listen_after_bind();
+    finished = true;
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    return clean ? 0 : 1;
+}
+
+}  // namespace sb::accounts

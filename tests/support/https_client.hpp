@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+typedef void CURL;
+
+namespace sb::test {
+
+struct HttpsReply {
+    long status = 0;    // 0 when no answer came
+    std::string body;
+    std::string error;  // libcurl's words when the transfer failed
+};
+
+// An HTTPS client over one libcurl handle that keeps its connection open between requests,
+// verifying the server against CA_FILE (peer and host name), as the app does.
+class HttpsClient {
+public:
+    explicit HttpsClient(std::string caFile);
+    ~HttpsClient();
+    HttpsClient(const HttpsClient&) = delete;
+    HttpsClient& operator=(const HttpsClient&) = delete;
+
+    // A POST of BODY sent as a URL-encoded form unless CONTENT_TYPE says otherwise.
+    HttpsReply post(const std::string& url, const std::string& body,
+                    const std::string& contentType = "application/x-www-form-urlencoded");
+    HttpsReply request(const std::string& method, const std::string& url, const std::string& body,
+                       const std::vector<std::string>& headers);
+
+private:
+    std::string caFile_;
+    CURL* curl_;
+};
+
+// FIELDS URL-encoded in order as an HTML form sends them.
+std::string formBody(const std::vector<std::pair<std::string, std::string>>& fields);
+
+}  // namespace sb::test

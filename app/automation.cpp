@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace sb {
@@ -59,6 +60,42 @@ void runFrames(World& world, int count, float dt) {
     for (int i = 0; i < count && !world.quitRequested(); ++i) world.frame(dt);
 }
 
+// "scene NAME", "active PATH" or "inactive PATH" as a test of the world. A path that does not
+// resolve yet (its scene is still loading, say) is not so.
+std::function<bool()> condition(World& world, const std::string& text) {
+    auto space = text.find(' ');
+    std::string kind = text.substr(0, space);
+    std::string arg = space == std::string::npos ? "" : text.substr(space + 1);
+    if (arg.empty()) throw ScriptError("until needs scene NAME, active PATH or inactive PATH");
+    if (kind == "scene") return [&world, arg] { return world.sceneName() == arg; };
+    if (kind != "active" && kind != "inactive")
+        throw ScriptError("until needs scene NAME, active PATH or inactive PATH, got " + kind);
+    bool wanted = kind == "active";
+    return [&world, arg, wanted] {
+        try {
+            return resolvePath(world, arg).activeInHierarchy() == wanted;
+        } catch (const PathError&) {
+            return false;
+        }
+    };
+}
+
+void runUntil(World& world, const std::string& text, std::chrono::milliseconds limit) {
+    auto holds = condition(world, text);
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!holds()) {
+        if (world.quitRequested()) throw ScriptError("until " + text + ": the app quit first");
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::ostringstream message;
+            message << "until " << text << ": still not so after " << limit.count() / 1000.0 << " s";
+            throw ScriptError(message.str());
+        }
+        world.frame(kDefaultFrame);
+        // Frames in real time, more or less, while a worker thread does the waiting.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 }  // namespace
 
 int AutomationDriver::run(std::istream& script) {
@@ -73,7 +110,9 @@ int AutomationDriver::run(std::istream& script) {
         std::string rest;
         std::getline(words >> std::ws, rest);
         try {
-            if (command == "scene") {
+            if (command == "scene" && rest.empty()) {
+                out << world.sceneName() << '\n';
+            } else if (command == "scene") {
                 bool numeric = !rest.empty() && rest.find_first_not_of("0123456789") == std::string::npos;
                 if (numeric) world.loadScene(std::stoi(rest));
                 else world.loadScene(rest);
@@ -85,11 +124,15 @@ int AutomationDriver::run(std::istream& script) {
                 runFrames(world, static_cast<int>(number(args[0], "frame count")), dt);
             } else if (command == "seconds") {
                 runFrames(world, static_cast<int>(number(rest, "seconds") / kDefaultFrame + 0.5f), kDefaultFrame);
+            } else if (command == "until") {
+                runUntil(world, rest, untilLimit);
             } else if (command == "press") {
                 Object& o = resolvePath(world, rest);
-                auto* b = o.getComponent<Button>();
-                if (!b) throw ScriptError(rest + " has no button");
-                if (!b->press()) err << "line " << lineNo << ": " << rest << " is not pressable now\n";
+                bool pressed = false;
+                if (auto* b = o.getComponent<Button>()) pressed = b->press();
+                else if (auto* t = o.getComponent<Toggle>()) pressed = t->press();
+                else throw ScriptError(rest + " has no button or toggle");
+                if (!pressed) err << "line " << lineNo << ": " << rest << " is not pressable now\n";
             } else if (command == "press-text") {
                 Button* hit = nullptr;
                 for (Object* r : world.roots())
@@ -116,9 +159,14 @@ int AutomationDriver::run(std::istream& script) {
                 if (!field) throw ScriptError(rest.substr(0, space) + " has no input field");
                 field->type(rest.substr(space + 1));
             } else if (command == "text") {
-                Text* t = labelOf(resolvePath(world, rest));
-                if (!t) throw ScriptError(rest + " shows no text");
-                out << t->text() << '\n';
+                Object& o = resolvePath(world, rest);
+                if (auto* field = o.getComponent<InputField>()) {
+                    out << field->shownText() << '\n';
+                } else if (Text* t = labelOf(o)) {
+                    out << t->text() << '\n';
+                } else {
+                    throw ScriptError(rest + " shows no text");
+                }
             } else if (command == "active") {
                 out << (resolvePath(world, rest).activeInHierarchy() ? 1 : 0) << '\n';
             } else if (command == "tree") {

@@ -8,9 +8,14 @@ namespace sb {
 const char* usageText() {
     return "사용법 (usage):\n"
            "  sarangbang [--window WxH] [--fullscreen] [--data-dir DIR] [--config FILE] [--seed N]\n"
-           "  sarangbang --headless [--seed N] [--data-dir DIR] --script FILE   (FILE '-' reads standard input)\n"
+           "             [--account-url URL] [--account-ca FILE]\n"
+           "  sarangbang --headless [--seed N] [--data-dir DIR] [--account-url URL] [--account-ca FILE]\n"
+           "             --script FILE   (FILE '-' reads standard input)\n"
            "  sarangbang table NAME|FILE.csv    print a table as the games read it\n"
-           "  sarangbang --help | --version\n";
+           "  sarangbang --help | --version\n"
+           "\n"
+           "  --account-url URL   the account service's HTTPS address (settings: \"accountUrl\")\n"
+           "  --account-ca FILE   certificates to trust for it instead of the system's (\"accountCaFile\")\n";
 }
 
 CommandLine parseCommandLine(int argc, char** argv) {
@@ -28,6 +33,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
         else if (a == "--script") cl.script = value(i, a);
         else if (a == "--data-dir") cl.dataDir = value(i, a);
         else if (a == "--config") cl.config = value(i, a);
+        else if (a == "--account-url") cl.accountUrl = value(i, a);
+        else if (a == "--account-ca") cl.accountCaFile = value(i, a);
         else if (a == "--seed") {
             std::string v = value(i, a);
             if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos)
@@ -50,6 +57,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
     }
     if (cl.script && !cl.headless) throw std::invalid_argument("--script runs only with --headless");
     return cl;
+}
+
+AppSettings withCommandLine(AppSettings settings, const CommandLine& cl) {
+    if (cl.accountUrl) settings.accountUrl = *cl.accountUrl;
+    if (cl.accountCaFile) settings.accountCaFile = *cl.accountCaFile;
+    return settings;
 }
 
 }  // namespace sb

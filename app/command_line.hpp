@@ -1,4 +1,6 @@
 #pragma once
+#include "scenes/app_settings.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,11 +18,15 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> config;
     std::optional<std::uint64_t> seed;
+    std::optional<std::string> accountUrl;     // over the settings file's "accountUrl"
+    std::optional<std::string> accountCaFile;  // over the settings file's "accountCaFile"
     int windowWidth = 540, windowHeight = 960;
 };
 
 // Parses argv; throws std::invalid_argument with a message for the user.
 CommandLine parseCommandLine(int argc, char** argv);
+// The settings with what the command line gives laid over them.
+AppSettings withCommandLine(AppSettings settings, const CommandLine& cl);
 const char* usageText();
 
 }  // namespace sb

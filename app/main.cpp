@@ -2,6 +2,7 @@
 #include "app/command_line.hpp"
 #include "app/settings_file.hpp"
 #include "app/window_main.hpp"
+#include "platform/curl_http_client.hpp"
 #include "platform/headless/headless_world.hpp"
 #include "platform/sdl/offscreen.hpp"
 #include "scenes/scenes.hpp"
@@ -18,9 +19,11 @@ int runHeadless(const sb::CommandLine& cl, const sb::AppSettings& settings) {
     options.dataDir = cl.dataDir.value_or(sb::defaultDataDir());
     options.seed = cl.seed.value_or(1);
     options.clock = std::make_unique<sb::SystemClock>();
+    // Scripts reach a real account service, as the windowed app does.
+    options.http = std::make_unique<sb::CurlHttpClient>(sb::CurlOptions{settings.accountCaFile});
     auto hw = sb::makeHeadlessWorld(std::move(options));
     sb::registerScenes(*hw.world, settings);
-    hw.world->loadScene("mainmenu");
+    hw.world->loadScene("title");
     hw.world->applySceneChange();
     sb::AutomationDriver driver{*hw.world, std::cout, std::cerr,
                                 [&](sb::World& w, const std::filesystem::path& file) {
@@ -64,7 +67,8 @@ int main(int argc, char** argv) {
         return sb::runTableCommand(*cl.table, std::cout, std::cerr, resources);
     }
     try {
-        sb::AppSettings settings = sb::readSettings(cl.config.value_or(sb::defaultSettingsFile()));
+        sb::AppSettings settings =
+            sb::withCommandLine(sb::readSettings(cl.config.value_or(sb::defaultSettingsFile())), cl);
         if (cl.headless) {
             if (!cl.script) {
                 std::cerr << "--headless needs --script FILE\n";

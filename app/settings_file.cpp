@@ -33,6 +33,8 @@ AppSettings readSettings(const std::filesystem::path& file) {
         s.companionStoreId = j.value("companionStoreId", s.companionStoreId);
         s.fontFamily = j.value("font", s.fontFamily);
         s.volume = j.value("volume", s.volume);
+        s.accountUrl = j.value("accountUrl", s.accountUrl);
+        s.accountCaFile = j.value("accountCaFile", s.accountCaFile);
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error("설정 파일을 읽을 수 없습니다 (settings file unreadable): " + file.string() + ": " +
                                  e.what());

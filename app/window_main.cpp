@@ -1,6 +1,7 @@
 #include "app/window_main.hpp"
 
 #include "app/settings_file.hpp"
+#include "platform/curl_http_client.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/window_app.hpp"
 #include "platform/world.hpp"
@@ -22,11 +23,12 @@ int runWindowed(const CommandLine& cl, const AppSettings& settings) {
     f.preferences = std::make_unique<SqlitePreferenceStore>(dataDir / "preferences.sqlite");
     f.random = std::make_unique<SeededRandom>(cl.seed.value_or(std::random_device{}()));
     f.clock = std::make_unique<SystemClock>();
+    f.http = std::make_unique<CurlHttpClient>(CurlOptions{settings.accountCaFile});
     f.resources = std::move(resources);
     f.log = std::move(log);
     World world(std::move(f));
     registerScenes(world, settings);
-    world.loadScene("mainmenu");
+    world.loadScene("title");
     world.applySceneChange();
 
     WindowOptions options;

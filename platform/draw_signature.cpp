@@ -56,6 +56,7 @@ void addComponent(Fingerprint& f, const Component& c) {
         f.add(in->text());
         f.add(in->composition);
         f.add(in->focused);
+        f.add(in->secret);
     } else if (auto* s = dynamic_cast<const ScrollView*>(&c)) {
         f.add(s->scrollOffset());
     }

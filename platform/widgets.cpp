@@ -32,11 +32,11 @@ void Toggle::setIsOn(bool on) {
     onValueChanged.invoke(on);
 }
 
-void Toggle::press() {
-    if (!alive() || !enabled() || !interactable || !object().activeInHierarchy()) return;
+bool Toggle::press() {
+    if (!alive() || !enabled() || !interactable || !object().activeInHierarchy()) return false;
     // In a group that must keep one on, pressing the one that is on changes nothing.
-    if (isOn_ && group && !group->allowSwitchOff) return;
-    setIsOn(!isOn_);
+    if (!(isOn_ && group && !group->allowSwitchOff)) setIsOn(!isOn_);
+    return true;
 }
 
 void ToggleGroup::add(Toggle& toggle) {
@@ -74,6 +74,13 @@ std::string Dropdown::captionText() const {
     return value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_] : std::string();
 }
 
+std::string InputField::shownText() const {
+    if (!secret) return text_;
+    std::string dots;
+    for (std::size_t i = 0, n = utf8::length(text_); i < n; ++i) dots += "\u25CF";
+    return dots;
+}
+
 void InputField::setText(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
@@ -83,11 +90,9 @@ void InputField::setText(std::string t) {
 void InputField::type(const std::string& typed) {
     std::string next = text_;
     for (const std::string& ch : utf8::characters(typed)) {
-        if (contentType == ContentType::IntegerNumber) {
-            bool digit = ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9';
-            bool sign = ch == "-" && next.empty();
-            if (!digit && !sign) continue;
-        }
+        bool digit = ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9';
+        if (contentType == ContentType::IntegerNumber && !digit && !(ch == "-" && next.empty())) continue;
+        if (contentType == ContentType::Digits && !digit) continue;
         if (characterLimit > 0 && utf8::length(next) >= static_cast<std::size_t>(characterLimit)) break;
         next += ch;
     }

@@ -101,7 +101,8 @@ public:
     void setIsOn(bool on);
     // Sets the state without running the handlers.
     void setIsOnWithoutNotify(bool on) { isOn_ = on; }
-    void press();
+    // Flips it as a tap would, if it is enabled, interactable and shown. Returns whether it took the tap.
+    bool press();
 
 private:
     bool isOn_ = false;
@@ -136,16 +137,21 @@ private:
 
 class InputField : public Component {
 public:
-    enum class ContentType { Standard, IntegerNumber };
+    // Digits: 0 to 9 only, as a PIN or a phone number is typed.
+    enum class ContentType { Standard, IntegerNumber, Digits };
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
     std::string placeholder;
     int characterLimit = 0;  // 0: no limit (in characters, not bytes)
     ContentType contentType = ContentType::Standard;
+    // Shown as dots, as a PIN is; the text itself is kept as typed.
+    bool secret = false;
     bool interactable = true;
     bool focused = false;
     std::string composition;  // the syllable the input method is still composing
     const std::string& text() const { return text_; }
+    // The text as the field shows it: a dot per character when secret.
+    std::string shownText() const;
     void setText(std::string t);
     // Appends typed text (limit and content type applied), as a keyboard would.
     void type(const std::string& typed);

@@ -39,6 +39,7 @@ World::~World() {
     tearingDown_ = true;
     while (!roots_.empty()) kill(*roots_.back());
     graveyard_.clear();
+    componentGraveyard_.clear();
 }
 
 void World::frame(float deltaTime) {
@@ -259,6 +260,32 @@ void World::scheduleDestroy(Object& object, float delay) {
     timedDestroys_.push_back({time_.time + delay, Ref<Object>(&object)});
 }
 
+void World::destroy(Component& component) {
+    if (component.alive()) componentsToDestroy_.push_back(Ref<Component>(&component));
+}
+
+void World::removeComponent(Component& component) {
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        b->stopAllRoutines();
+        if (b->live_) {
+            b->live_ = false;
+            guarded(*this, "onDisable", [&] { b->onDisable(); });
+        }
+        if (b->awoken_) guarded(*this, "onDestroy", [&] { b->onDestroy(); });
+        behavioursDirty_ = true;
+    }
+    component.lifetime_.end();
+    auto& owned = component.object().components_;
+    auto it = std::find_if(owned.begin(), owned.end(), [&](auto& c) { return c.get() == &component; });
+    componentGraveyard_.push_back(std::move(*it));
+    owned.erase(it);
+}
+
+HttpClient& World::http() {
+    if (!facilities_.http) throw std::logic_error("this world has no HTTP client; give Facilities::http one");
+    return *facilities_.http;
+}
+
 void World::destroyImmediate(Object& object) {
     if (!object.alive()) return;
     kill(object);
@@ -297,11 +324,16 @@ void World::flushDestroyed() {
     toDestroy_.clear();
     for (auto& r : pending)
         if (Object* o = r.get()) kill(*o);
+    auto components = std::move(componentsToDestroy_);
+    componentsToDestroy_.clear();
+    for (auto& r : components)
+        if (Component* c = r.get()) removeComponent(*c);
     if (behavioursDirty_) {
         std::erase_if(behaviours_, [](Behaviour* b) { return !b->alive(); });
         behavioursDirty_ = false;
     }
     graveyard_.clear();
+    componentGraveyard_.clear();
 }
 
 void World::addScene(Scene scene) { scenes_.push_back(std::move(scene)); }

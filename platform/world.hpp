@@ -4,6 +4,7 @@
 #include "platform/clock.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/debug_log.hpp"
+#include "platform/http_client.hpp"
 #include "platform/input.hpp"
 #include "platform/object.hpp"
 #include "platform/pictures.hpp"
@@ -18,6 +19,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -35,6 +38,7 @@ struct Facilities {
     std::unique_ptr<Random> random;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<UrlOpener> urls;
+    std::unique_ptr<HttpClient> http;  // optional: only worlds that talk to a service need one
 };
 
 // A template: a function that builds a fresh subtree under the root it is given.
@@ -82,6 +86,20 @@ public:
     void dontDestroyOnLoad(Object& object);
     // Destroys at once: gone from the tree and from lookups now; memory freed at the end of the frame.
     void destroyImmediate(Object& object);
+    // Removes one component from its object at the end of the frame; the object stays.
+    void destroy(Component& component);
+
+    // The class-wide instance of a manager kind: one per world, empty in a fresh world and
+    // again once the registered component is gone (its scene was left, say).
+    template <class T>
+    T* instance() const {
+        auto it = instances_.find(typeid(T));
+        return it == instances_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    void setInstance(T* component) {
+        instances_[typeid(T)] = Ref<Component>(component);
+    }
 
     // Scenes: registered in build order; a load is queued and applied between frames.
     void addScene(Scene scene);
@@ -122,6 +140,8 @@ public:
     Random& random() { return *facilities_.random; }
     Clock& clock() { return *facilities_.clock; }
     UrlOpener& urls() { return *facilities_.urls; }
+    // Throws std::logic_error when this world was made without one.
+    HttpClient& http();
     Vec2 screenSize() const { return screen_; }
     void setScreenSize(Vec2 pixels) { screen_ = pixels; }
 
@@ -143,6 +163,7 @@ private:
     void markForDestroy(Object& object);
     void scheduleDestroy(Object& object, float delay);
     void kill(Object& object);
+    void removeComponent(Component& component);
     void flushDestroyed();
     void runTimed();
     void runEndOfFrame();
@@ -161,6 +182,9 @@ private:
     std::vector<Behaviour*> snapshot_;
     std::vector<Ticker*> tickers_;
     std::vector<Ref<Object>> toDestroy_;
+    std::vector<Ref<Component>> componentsToDestroy_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::unordered_map<std::type_index, Ref<Component>> instances_;
     struct TimedDestroy {
         double dueTime;
         Ref<Object> target;

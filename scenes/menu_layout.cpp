@@ -2,12 +2,18 @@
 
 namespace sb {
 
-Object& roomPage(World& world, Object& canvas, const std::string& name, const std::string& title, MainMenu& menu,
-                 void (MainMenu::*back)()) {
+Object& titledPage(World& world, Object& canvas, const std::string& name, const std::string& title) {
     Object& page = ui::screen(world, canvas, name);
     Object& bar = ui::panel(world, page, "titleBar", {0, 850, kCanvasWidth, 220}, ui::colors::action);
     ui::label(world, bar, "title", title, {0, 0, 560, 200}, ui::sizes::title, ui::colors::actionText, Align::Center,
               true);
+    return page;
+}
+
+Object& roomPage(World& world, Object& canvas, const std::string& name, const std::string& title, MainMenu& menu,
+                 void (MainMenu::*back)()) {
+    Object& page = titledPage(world, canvas, name, title);
+    Object& bar = *page.child("titleBar");
     ui::ButtonStyle light{ui::colors::card, ui::colors::action, 54, 30};
     if (back) {
         Object& b = ui::withClick(ui::button(world, bar, "backBtn", "뒤로", {-400, 0, 250, 150}, light));

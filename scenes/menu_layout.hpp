@@ -7,6 +7,9 @@
 
 namespace sb {
 
+// A full-screen page with a title bar ("titleBar", holding the label "title"); content goes below y = 700.
+Object& titledPage(World& world, Object& canvas, const std::string& name, const std::string& title);
+
 // A room page: a full-screen panel with a title bar, a back button (bound to BACK, or none)
 // and a home button. Content goes below y = 700.
 Object& roomPage(World& world, Object& canvas, const std::string& name, const std::string& title, MainMenu& menu,

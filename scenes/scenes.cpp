@@ -6,7 +6,7 @@
 namespace sb {
 
 void registerScenes(World& world, const AppSettings& settings) {
-    world.addScene({"title", [](World& w) { buildTitleScene(w); }});
+    world.addScene({"title", [settings](World& w) { buildTitleScene(w, settings); }});
     world.addScene({"mainmenu", [settings](World& w) { buildMainMenuScene(w, settings); }});
 }
 

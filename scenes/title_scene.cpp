@@ -1,27 +1,28 @@
 #include "scenes/title_scene.hpp"
 
+#include "scenes/title_parts.hpp"
+#include "services/sound_objects.hpp"
 #include "services/ui_builders.hpp"
 
 namespace sb {
-namespace {
 
-// Loads the main menu by its build index, as the title screen's way in.
-class TitleGo : public Behaviour {
-public:
-    void MainMenuGo() { world().loadScene(1); }
-};
-
-}  // namespace
-
-void buildTitleScene(World& world) {
+void buildTitleScene(World& world, const AppSettings& settings) {
     Object& canvas = ui::place(world.create("Canvas"), {0, 0, kCanvasWidth, kCanvasHeight});
-    Object& main = ui::screen(world, canvas, "main");
-    ui::label(world, main, "appName", "사랑방", {0, 300, 900, 200}, 140, ui::colors::action, Align::Center, true);
-    ui::label(world, main, "welcome", "두뇌 건강과 마음 건강을 함께 챙겨요", {0, 120, 960, 120}, ui::sizes::body,
-              ui::colors::softInk);
-    auto& go = main.addComponent<TitleGo>();
-    Object& start = ui::button(world, main, "startBtn", "시작하기", {0, -300, 700, ui::sizes::buttonHeight});
-    ui::buttonOf(start).onClick.bind(go, &TitleGo::MainMenuGo);
+    buildSoundObjects(world, canvas);
+    Object& controller = world.create("TitleSC", &canvas);
+    auto& mainSC = controller.addComponent<MainSC>();
+    auto& uiManager = controller.addComponent<UIManager>();
+    // The managers sit on objects that stay shown, so a request outlives the page that sent it.
+    auto& signIn = world.create("SignInManager", &canvas).addComponent<LoginManager>();
+    auto& join = world.create("JoinManager", &canvas).addComponent<LoginManager>();
+    signIn.URL = join.URL = settings.accountUrl;
+    join.fillsRememberedID = false;
+
+    JoinPop& joinPop = buildJoinPopup(world, canvas, mainSC, join);
+    TitleBehaviours b{mainSC, uiManager, joinPop, signIn, join};
+    buildMainPanel(world, canvas, b);
+    buildPasswordHelp(world, canvas, mainSC);
+    buildTitleBoxes(world, canvas, b);
 }
 
 }  // namespace sb

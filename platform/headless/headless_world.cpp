@@ -28,6 +28,13 @@ HeadlessWorld makeHeadlessWorld(HeadlessOptions options) {
     f.preferences = std::make_unique<SqlitePreferenceStore>(options.dataDir / "preferences.sqlite");
     f.random = options.random ? std::move(options.random) : std::make_unique<SeededRandom>(options.seed);
     f.clock = options.clock ? std::move(options.clock) : std::make_unique<FixedClock>();
+    if (options.http) {
+        f.http = std::move(options.http);
+    } else {
+        auto http = std::make_unique<ScriptedHttpClient>();
+        hw.http = http.get();
+        f.http = std::move(http);
+    }
     f.resources = options.resources ? std::move(options.resources)
                                     : std::make_unique<FolderResources>(defaultResourceRoot());
     hw.world = std::make_unique<World>(std::move(f));

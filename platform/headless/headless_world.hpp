@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/headless/recording_audio.hpp"
+#include "platform/headless/scripted_http_client.hpp"
 #include "platform/world.hpp"
 
 #include <filesystem>
@@ -13,15 +14,18 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     std::unique_ptr<Clock> clock;            // empty: a fixed clock
     std::unique_ptr<Resources> resources;    // empty: the shipped resources
+    std::unique_ptr<HttpClient> http;        // empty: a ScriptedHttpClient
     bool echoLog = false;
 };
 
-// A world with no window: recorded audio, URLs and log; preferences in the data folder.
+// A world with no window: recorded audio, URLs and log, scripted web replies; preferences in
+// the data folder.
 struct HeadlessWorld {
     std::unique_ptr<World> world;
     RecordingAudio* audio = nullptr;
     RecordingUrlOpener* urls = nullptr;
     RecordingLog* log = nullptr;
+    ScriptedHttpClient* http = nullptr;      // nullptr when a real client was given
     std::filesystem::path dataDir;
 };
 

@@ -86,15 +86,16 @@ void drawInputField(Painter& painter, const InputField& field, const Rect& r, bo
     float x = left(inner);
     // A composition belongs to the input method of the focused field only.
     const std::string& composition = field.focused ? field.composition : std::string();
-    if (field.text().empty() && composition.empty()) {
+    const std::string shown = field.shownText();
+    if (shown.empty() && composition.empty()) {
         painter.text(field.placeholder, inner, {size, kPlaceholder, Align::Left, false}, false);
     } else {
-        float typed = painter.textWidth(field.text(), size);
+        float typed = painter.textWidth(shown, size);
         float composing = painter.textWidth(composition, size);
         // Long text slides left so its end, where the typing happens, stays in view.
         x -= std::max(0.0f, typed + composing + 8 - inner.w);
         Color ink = live ? kInk : kMuted;
-        painter.text(field.text(), fromLeft(x, r.cy, typed, r.h), {size, ink, Align::Left, false}, false);
+        painter.text(shown, fromLeft(x, r.cy, typed, r.h), {size, ink, Align::Left, false}, false);
         x += typed;
         if (composing > 0) {
             painter.text(composition, fromLeft(x, r.cy, composing, r.h), {size, ink, Align::Left, false}, false);

@@ -1,3 +1,4 @@
+#include "app/command_line.hpp"
 #include "app/settings_file.hpp"
 #include "support/test_paths.hpp"
 
@@ -17,6 +18,24 @@ TEST(SettingsFile, ReadsWhatIsGivenOverTheDefaults) {
     EXPECT_EQ(s.volume, 0.5f);
     EXPECT_EQ(s.companionStoreId, AppSettings{}.companionStoreId);
     EXPECT_EQ(readSettings(file.parent_path() / "missing.json").homepageUrl, AppSettings{}.homepageUrl);
+}
+
+TEST(SettingsFile, TheAccountServiceComesFromTheFileAndTheCommandLineWinsOverIt) {
+    auto file = test::freshTempDir("settings-account") / "settings.json";
+    std::ofstream(file) << R"({"accountUrl": "https://accounts.example/account", "accountCaFile": "/etc/ca.pem"})";
+    AppSettings fromFile = readSettings(file);
+    EXPECT_EQ(fromFile.accountUrl, "https://accounts.example/account");
+    EXPECT_EQ(fromFile.accountCaFile, "/etc/ca.pem");
+    EXPECT_EQ(AppSettings{}.accountUrl, "") << "no address is configured unless someone sets one";
+
+    const char* argv[] = {"sarangbang", "--account-url", "https://127.0.0.1:9/account", "--account-ca", "/tmp/ca.pem"};
+    AppSettings both = withCommandLine(fromFile, parseCommandLine(5, const_cast<char**>(argv)));
+    EXPECT_EQ(both.accountUrl, "https://127.0.0.1:9/account");
+    EXPECT_EQ(both.accountCaFile, "/tmp/ca.pem");
+    const char* none[] = {"sarangbang"};
+    EXPECT_EQ(withCommandLine(fromFile, parseCommandLine(1, const_cast<char**>(none))).accountUrl, fromFile.accountUrl);
+    const char* missing[] = {"sarangbang", "--account-url"};
+    EXPECT_THROW(parseCommandLine(2, const_cast<char**>(missing)), std::invalid_argument);
 }
 
 TEST(SettingsFile, ABrokenFileIsAnErrorThatNamesIt) {

@@ -9,6 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 
 const char* kOpenQuiz =
+    "scene mainmenu\n"
     "press gameRoomBtn\n"
     "press game1Btn\n"
     "press QuizAntonymEntry/easyBtn\n"

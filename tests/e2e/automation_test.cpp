@@ -10,6 +10,7 @@ using ::testing::HasSubstr;
 
 TEST(Automation, DrivesTheMainMenuAndPrintsWhatItShows) {
     auto run = test::runScript(
+        "scene mainmenu\n"
         "# open the game room and a group\n"
         "press gameRoomBtn\n"
         "active gameRoom\n"
@@ -30,14 +31,20 @@ TEST(Automation, DrivesTheMainMenuAndPrintsWhatItShows) {
     EXPECT_THAT(run.out, HasSubstr("    question [on] \"사랑방을 끝내시겠습니까?\""));
 }
 
+TEST(Automation, StartsOnTheTitleScene) {
+    auto run = test::runScript("scene\nactive loginUI\npress guestBtn\nframes 1\nscene\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.lines(), ElementsAre("title", "1", "mainmenu"));
+}
+
 TEST(Automation, StopsWithTheLineNumberOnABadPath) {
     struct Case {
         const char* script;
         const char* message;
     } cases[] = {
-        {"frames 2\npress noSuchThing\nactive menuhome\n", "line 2: no object named noSuchThing"},
-        {"\n# comment\ntext label\n", "line 3: the name label is ambiguous"},
-        {"text menuhome/nothing\n", "line 1: menuhome has no child nothing"},
+        {"scene mainmenu\nframes 2\npress noSuchThing\nactive menuhome\n", "line 3: no object named noSuchThing"},
+        {"scene mainmenu\n\n# comment\ntext label\n", "line 4: the name label is ambiguous"},
+        {"scene mainmenu\ntext menuhome/nothing\n", "line 2: menuhome has no child nothing"},
         {"jump 3\n", "line 1: unknown command jump"},
         {"frames many\n", "line 1: expected a number"},
     };
@@ -51,7 +58,7 @@ TEST(Automation, StopsWithTheLineNumberOnABadPath) {
 
 TEST(Automation, TapsReachTheButtonUnderTheFingerOnly) {
     // The game-room tile sits in the left column of the first row of room tiles.
-    auto run = test::runScript("tap 290 540\nactive gameRoom\ntap 5 5\nactive gameRoom\n");
+    auto run = test::runScript("scene mainmenu\ntap 290 540\nactive gameRoom\ntap 5 5\nactive gameRoom\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.lines(), ElementsAre("1", "1"));
 }
@@ -60,6 +67,8 @@ TEST(CommandLine, AnswersHelpVersionAndRefusesUnknownArguments) {
     auto help = test::runApp("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.out, HasSubstr("--headless"));
+    EXPECT_THAT(help.out, HasSubstr("--account-url URL"));
+    EXPECT_THAT(help.out, HasSubstr("--account-ca FILE"));
     auto version = test::runApp("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_THAT(version.out, HasSubstr("sarangbang "));

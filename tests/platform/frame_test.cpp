@@ -268,6 +268,52 @@ TEST_F(FrameTest, TemplatesSpawnFreshSubtreesUnderTheirParent) {
     EXPECT_THAT(journal, ElementsAre("p.awake", "p.onEnable", "p.awake", "p.onEnable"));
 }
 
+TEST_F(FrameTest, ARemovedComponentLeavesAtTheEndOfTheFrameAndItsObjectStays) {
+    std::vector<std::string> journal;
+    Object* obj;
+    Probe* gone;
+    {
+        World::BuildScope scope(world());
+        obj = &world().create("host");
+        auto& keep = obj->addComponent<Probe>();
+        keep.journal = &journal;
+        keep.label = "keep";
+        gone = &obj->addComponent<Probe>();
+        gone->journal = &journal;
+        gone->label = "gone";
+    }
+    Ref<Probe> handle(gone);
+    frames(1);
+    journal.clear();
+
+    world().destroy(*gone);
+    EXPECT_TRUE(handle) << "removal waits for the end of the frame";
+    frames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_THAT(journal, ElementsAre("keep.update", "gone.update", "gone.onDisable", "gone.onDestroy"));
+    journal.clear();
+    frames(1);
+    EXPECT_THAT(journal, ElementsAre("keep.update"));
+    EXPECT_EQ(obj->components().size(), 1u);
+    EXPECT_EQ(world().find("host"), obj);
+}
+
+TEST_F(FrameTest, AClassWideInstanceBelongsToItsWorldAndEndsWithItsComponent) {
+    auto& obj = world().create("manager");
+    auto& first = obj.addComponent<Host>();
+    EXPECT_EQ(world().instance<Host>(), nullptr) << "a fresh world has none";
+    world().setInstance(&first);
+    EXPECT_EQ(world().instance<Host>(), &first);
+    EXPECT_EQ(world().instance<Probe>(), nullptr) << "one instance per kind";
+
+    HeadlessWorld other = makeHeadlessWorld();
+    EXPECT_EQ(other.world->instance<Host>(), nullptr) << "nor does another world see this one's";
+
+    obj.destroy();
+    frames(1);
+    EXPECT_EQ(world().instance<Host>(), nullptr);
+}
+
 }  // namespace
 }  // namespace sb
 

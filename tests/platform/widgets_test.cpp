@@ -103,7 +103,7 @@ TEST_F(WidgetsTest, ToggleGroupKeepsOneOn) {
     EXPECT_TRUE(toggles[2]->isOn()) << "pressing the one that is on keeps it on";
 }
 
-TEST_F(WidgetsTest, InputFieldCountsCharactersNotBytesAndFiltersNumbers) {
+TEST_F(WidgetsTest, InputFieldCountsCharactersNotBytesAndFiltersNumbersAndDigits) {
     auto& field = world().create("field").addComponent<InputField>();
     field.characterLimit = 3;
     field.type("할머니댁");
@@ -114,6 +114,11 @@ TEST_F(WidgetsTest, InputFieldCountsCharactersNotBytesAndFiltersNumbers) {
     phone.contentType = InputField::ContentType::IntegerNumber;
     phone.type("010-12a34");
     EXPECT_EQ(phone.text(), "0101234");
+    auto& pin = world().create("pin").addComponent<InputField>();
+    pin.contentType = InputField::ContentType::Digits;
+    pin.characterLimit = 6;
+    pin.type("-12 3.4５5678");
+    EXPECT_EQ(pin.text(), "123456") << "digits only: no sign, no space, no full-width digit";
 }
 
 TEST_F(WidgetsTest, KeyHeldDownCountsAsGoingDownOnce) {

@@ -6,12 +6,13 @@
 
 namespace sb::test {
 
-// The real main-menu scene built headless, driven by object paths like a user.
-class MainMenuSceneTest : public WorldTest {
+// One of the real scenes built headless, driven by object paths like a user.
+class SceneTest : public WorldTest {
 protected:
-    explicit MainMenuSceneTest(std::unique_ptr<Random> random = nullptr) : WorldTest(std::move(random)) {
+    SceneTest(const char* scene, AppSettings appSettings, std::unique_ptr<Random> random = nullptr)
+        : WorldTest(std::move(random)), settings(std::move(appSettings)) {
         registerScenes(world(), settings);
-        world().loadScene("mainmenu");
+        world().loadScene(scene);
         world().applySceneChange();
     }
     Object& at(const std::string& path) { return resolvePath(world(), path); }
@@ -32,7 +33,38 @@ protected:
         world().frame(kFrame);
     }
 
-    AppSettings settings{"https://home.example/", "kr.example.companion", "", 1.0f};
+    AppSettings settings;
+};
+
+class MainMenuSceneTest : public SceneTest {
+protected:
+    explicit MainMenuSceneTest(std::unique_ptr<Random> random = nullptr)
+        : SceneTest("mainmenu", links(), std::move(random)) {}
+
+private:
+    static AppSettings links() {
+        AppSettings s;
+        s.homepageUrl = "https://home.example/";
+        s.companionStoreId = "kr.example.companion";
+        return s;
+    }
+};
+
+// The title scene, talking to the scripted web double at a configured address.
+class TitleSceneTest : public SceneTest {
+protected:
+    static constexpr const char* kServiceUrl = "https://accounts.example/account";
+    TitleSceneTest() : SceneTest("title", withService()) {}
+    ScriptedHttpClient& http() { return *hw_.http; }
+    InputField& field(const std::string& path) { return *at(path).getComponent<InputField>(); }
+    void type(const std::string& path, const std::string& typed) { field(path).type(typed); }
+
+private:
+    static AppSettings withService() {
+        AppSettings s;
+        s.accountUrl = kServiceUrl;
+        return s;
+    }
 };
 
 }  // namespace sb::test

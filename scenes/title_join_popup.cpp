@@ -1,0 +1,119 @@
+#include "platform/utf8.hpp"
+#include "scenes/agreements.hpp"
+#include "scenes/menu_layout.hpp"
+#include "scenes/title_parts.hpp"
+#include "services/form_builders.hpp"
+#include "shell/back_escape.hpp"
+
+#include <cmath>
+
+namespace sb {
+namespace {
+
+constexpr float kAgreementText = 48;
+constexpr float kAgreementTitle = 58;
+constexpr float kScrollWidth = 980;
+constexpr float kTextWidth = 900;
+
+// How tall TEXT stands when wrapped to WIDTH, from the widths of Korean text in the app's
+// fonts (a Hangul syllable a little under one em, Latin letters and digits about half, a space
+// a quarter), with room for breaking between words. Checked on screenshots of the page.
+float wrappedHeight(const std::string& text, float fontSize, float width) {
+    float lineWidth = 0;
+    int lines = 1;
+    for (const std::string& ch : utf8::characters(text)) {
+        float w = (ch == " " ? 0.26f : ch.size() == 1 ? 0.56f : 0.92f) * fontSize;
+        lineWidth += w;
+        if (lineWidth > width * 0.94f) {
+            ++lines;
+            lineWidth = w;
+        }
+    }
+    return static_cast<float>(lines) * fontSize * 1.36f;
+}
+
+// The agreements, one label per title and paragraph, stacked in a scroll area.
+void buildAgreementText(World& world, Object& page) {
+    struct Block {
+        std::string text;
+        float size;
+        bool bold;
+        float height;
+    };
+    std::vector<Block> blocks;
+    for (const Agreement& a : joinAgreements()) {
+        blocks.push_back({a.title, kAgreementTitle, true, kAgreementTitle * 1.9f});
+        for (const std::string& p : a.paragraphs)
+            blocks.push_back({p, kAgreementText, false, wrappedHeight(p, kAgreementText, kTextWidth) + 28});
+    }
+    float total = 40;
+    for (const Block& b : blocks) total += b.height;
+    Object& content = ui::scrollArea(world, page, "agreements", {0, 110, kScrollWidth, 860}, total);
+    float top = total / 2 - 20;
+    int n = 0;
+    for (const Block& b : blocks) {
+        ui::label(world, content, "text" + std::to_string(n++), b.text, {0, top - b.height / 2, kTextWidth, b.height},
+                  b.size, b.bold ? ui::colors::action : ui::colors::ink, Align::Left, b.bold);
+        top -= b.height;
+    }
+}
+
+Object& buildAgreementPage(World& world, Object& popup, MainSC& mainSC, JoinPop& joinPop) {
+    Object& page = titledPage(world, popup, "JoinPop1", "약관 동의");
+    ui::label(world, page, "intro", "1단계: 아래 글을 읽고 동의해 주세요.", {0, 630, 980, 100}, ui::sizes::body,
+              ui::colors::ink);
+    buildAgreementText(world, page);
+    ui::label(world, page, "scrollHint", "글을 손가락으로 밀어 올리면 더 볼 수 있습니다.", {0, -395, 980, 80}, 48,
+              ui::colors::softInk);
+    joinPop.CheckMust1 = ui::toggleRow(world, page, "CheckMust1", "이용약관에 동의합니다 (필수)", {0, -510, 980, 130});
+    joinPop.CheckMust2 =
+        ui::toggleRow(world, page, "CheckMust2", "개인정보 수집·이용 동의 (필수)", {0, -650, 980, 130});
+    boundButton(world, page, "stopBtn", "그만두기", {-250, -840, 460, 150}, mainSC, &MainSC::MainGo, kQuietButton);
+    boundButton(world, page, "nextBtn", "다음", {250, -840, 460, 150}, joinPop, &JoinPop::JoinPop2Go);
+    return page;
+}
+
+Object& buildMemberPage(World& world, Object& popup, MainSC& mainSC, JoinPop& joinPop, LoginManager& join) {
+    Object& page = titledPage(world, popup, "JoinPopIndi", "정보 입력");
+    ui::label(world, page, "intro", "2단계: 정보를 입력해 주세요.", {0, 690, 980, 80}, ui::sizes::body,
+              ui::colors::ink);
+    InputField& id = ui::field(world, page, "idField", "아이디 (영문·숫자 4~20자)", {-140, 480, 700, 130});
+    id.characterLimit = 20;
+    boundButton(world, page, "idCheckBtn", "중복 확인", {360, 480, 260, 130}, joinPop, &JoinPop::IDCheckIndi,
+                {ui::colors::calm, ui::colors::actionText, 54, 30});
+    InputField& name = ui::field(world, page, "nameField", "이름", {0, 260, 980, 130});
+    name.characterLimit = 20;
+    InputField& phone = ui::field(world, page, "phoneField", "휴대폰 번호", {0, 40, 980, 130}, "예: 010-1234-5678");
+    phone.characterLimit = 20;
+    InputField& pin =
+        ui::pinField(world, page, "pinField", "간편 비밀번호 (숫자 6자리)", {0, -180, 980, 130}, "숫자 6자리");
+    InputField& again =
+        ui::pinField(world, page, "pinAgainField", "간편 비밀번호 한 번 더", {0, -400, 980, 130}, "같은 숫자 6자리");
+    join.IDInput = id;
+    join.NameInput = name;
+    join.PhonenumInput = phone;
+    join.PinInput = pin;
+    join.PinConfirmInput = again;
+    boundButton(world, page, "registerBtn", "가입하기", {0, -600, 980, 170}, join, &LoginManager::Register);
+    boundButton(world, page, "stopBtn", "그만두기", {0, -800, 980, 140}, mainSC, &MainSC::MainGo, kQuietButton);
+    page.setActive(false);
+    return page;
+}
+
+}  // namespace
+
+JoinPop& buildJoinPopup(World& world, Object& canvas, MainSC& mainSC, LoginManager& join) {
+    Object& popup = ui::screen(world, canvas, "JoinPop");
+    auto& joinPop = popup.addComponent<JoinPop>();
+    joinPop.JoinPop1 = buildAgreementPage(world, popup, mainSC, joinPop);
+    Object& member = buildMemberPage(world, popup, mainSC, joinPop, join);
+    joinPop.JoinPopIndi = member;
+    // On either page the back key asks whether to go back to the main panel.
+    popup.addComponent<BackEscape>()._ms = mainSC;
+    mainSC.JoinPop = popup;
+    mainSC.JoinPopindi = member;
+    popup.setActive(false);
+    return joinPop;
+}
+
+}  // namespace sb

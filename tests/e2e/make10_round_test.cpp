@@ -9,6 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 
 const char* kOpenGame =
+    "scene mainmenu\n"
     "press gameRoomBtn\n"
     "press game3Btn\n"
     "press GameMake10Entry/easyBtn\n"

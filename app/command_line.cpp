@@ -12,6 +12,7 @@ const char* usageText() {
            "  sarangbang --headless [--seed N] [--data-dir DIR] [--account-url URL] [--account-ca FILE]\n"
            "             --script FILE   (FILE '-' reads standard input)\n"
            "  sarangbang table NAME|FILE.csv    print a table as the games read it\n"
+           "  sarangbang check                  check every shipped table and picture against what the games need\n"
            "  sarangbang --help | --version\n"
            "\n"
            "  --account-url URL   the account service's HTTPS address (settings: \"accountUrl\")\n"
@@ -53,9 +54,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
             if (cl.windowWidth < 100 || cl.windowHeight < 100)
                 throw std::invalid_argument("--window is too small: " + v);
         } else if (a == "table" && !cl.table) cl.table = value(i, a);
+        else if (a == "check" && !cl.check) cl.check = true;
         else throw std::invalid_argument("unknown argument " + a);
     }
     if (cl.script && !cl.headless) throw std::invalid_argument("--script runs only with --headless");
+    if (cl.check && argc != 2) throw std::invalid_argument("check takes no other arguments");
     return cl;
 }
 

@@ -13,6 +13,7 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     bool fullscreen = false;
+    bool check = false;                    // the check subcommand
     std::optional<std::string> script;     // "-" reads standard input
     std::optional<std::string> table;      // the table subcommand's argument
     std::optional<std::filesystem::path> dataDir;

@@ -5,6 +5,7 @@
 #include "platform/curl_http_client.hpp"
 #include "platform/headless/headless_world.hpp"
 #include "platform/sdl/offscreen.hpp"
+#include "scenes/resource_rules.hpp"
 #include "scenes/scenes.hpp"
 #include "services/table_dump.hpp"
 
@@ -63,9 +64,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl.table) {
-        sb::FolderResources resources(sb::defaultResourceRoot());
-        return sb::runTableCommand(*cl.table, std::cout, std::cerr, resources);
+        return sb::runTableCommand(*cl.table, std::cout, std::cerr, *sb::shippedResources());
     }
+    if (cl.check) return sb::runResourceCheck(sb::resourceRules(), *sb::shippedResources(), std::cout);
     try {
         sb::AppSettings settings =
             sb::withCommandLine(sb::readSettings(cl.config.value_or(sb::defaultSettingsFile())), cl);

@@ -14,7 +14,7 @@ namespace sb {
 
 int runWindowed(const CommandLine& cl, const AppSettings& settings) {
     std::filesystem::path dataDir = cl.dataDir.value_or(defaultDataDir());
-    auto resources = std::make_unique<FolderResources>(defaultResourceRoot());
+    auto resources = shippedResources();
     auto log = std::make_unique<StderrLog>();
     Facilities f;
     f.audio = std::make_unique<SdlAudio>(*resources, *log, settings.volume);

@@ -5,8 +5,17 @@
 #include <sstream>
 
 namespace sb {
+namespace {
 
-FolderResources::FolderResources(std::filesystem::path root) : root_(std::move(root)) {}
+std::filesystem::path fromVariable(const char* name, const std::filesystem::path& otherwise) {
+    if (const char* env = std::getenv(name); env && *env) return env;
+    return otherwise;
+}
+
+}  // namespace
+
+FolderResources::FolderResources(std::filesystem::path root, std::filesystem::path pictures)
+    : root_(std::move(root)), pictures_(pictures.empty() ? root_ : std::move(pictures)) {}
 
 std::optional<std::string> FolderResources::text(const std::string& name) const {
     std::ifstream in(root_ / "tables" / (name + ".csv"), std::ios::binary);
@@ -17,7 +26,8 @@ std::optional<std::string> FolderResources::text(const std::string& name) const 
 }
 
 bool FolderResources::hasPicture(const std::string& path) const {
-    return std::filesystem::exists(file(path));
+    std::error_code error;
+    return std::filesystem::is_regular_file(pictureFile(path), error);
 }
 
 std::filesystem::path FolderResources::file(const std::string& path) const {
@@ -31,9 +41,35 @@ std::filesystem::path FolderResources::file(const std::string& path) const {
     return p;
 }
 
-std::filesystem::path defaultResourceRoot() {
-    if (const char* env = std::getenv("SARANGBANG_RESOURCES"); env && *env) return env;
-    return SARANGBANG_RESOURCES;
+// Pictures are PNG files only, so finding one costs no search among extensions.
+std::filesystem::path FolderResources::pictureFile(const std::string& path) const {
+    std::filesystem::path p = pictures_ / path;
+    p += ".png";
+    return p;
+}
+
+ResourceRoots resourceRoots(const std::filesystem::path& share) {
+    std::error_code error;
+    const bool installed = !share.empty() && std::filesystem::is_directory(share / "tables", error);
+    return {fromVariable("SARANGBANG_RESOURCES", installed ? share : std::filesystem::path(SARANGBANG_RESOURCES)),
+            fromVariable("SARANGBANG_PICTURES",
+                         installed ? share / "pictures" : std::filesystem::path(SARANGBANG_PICTURES))};
+}
+
+std::filesystem::path installedShareFolder() {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return exe.parent_path().parent_path() / "share" / "sarangbang";
+}
+
+ResourceRoots defaultResourceRoots() { return resourceRoots(installedShareFolder()); }
+
+std::filesystem::path defaultResourceRoot() { return defaultResourceRoots().resources; }
+
+std::unique_ptr<FolderResources> shippedResources() {
+    ResourceRoots roots = defaultResourceRoots();
+    return std::make_unique<FolderResources>(roots.resources, roots.pictures);
 }
 
 }  // namespace sb

@@ -22,7 +22,7 @@ void guarded(World& world, const char* what, F&& f) {
 }  // namespace
 
 World::World(Facilities facilities) : facilities_(std::move(facilities)) {
-    if (!facilities_.resources) facilities_.resources = std::make_unique<FolderResources>(defaultResourceRoot());
+    if (!facilities_.resources) facilities_.resources = shippedResources();
     if (!facilities_.log) facilities_.log = std::make_unique<RecordingLog>();
     if (!facilities_.random) facilities_.random = std::make_unique<SeededRandom>(1);
     if (!facilities_.clock) facilities_.clock = std::make_unique<SystemClock>();

@@ -36,7 +36,7 @@ HeadlessWorld makeHeadlessWorld(HeadlessOptions options) {
         f.http = std::move(http);
     }
     f.resources = options.resources ? std::move(options.resources)
-                                    : std::make_unique<FolderResources>(defaultResourceRoot());
+                                    : shippedResources();
     hw.world = std::make_unique<World>(std::move(f));
     World* w = hw.world.get();
     hw.audio->setClock([w] { return w->time().unscaledTime; });

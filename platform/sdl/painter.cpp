@@ -2,8 +2,6 @@
 
 #include "platform/ui_events.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -38,17 +36,6 @@ SDL_Texture* makeDisc(SDL_Renderer* renderer, int size, SDL_Color c = {255, 255,
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
     return t;
-}
-
-// Whether a picture has no see-through pixel: ORIGINAL as loaded, ARGB the same converted.
-bool isOpaque(SDL_Surface* original, SDL_Surface* argb) {
-    if (!original->format->Amask && !SDL_HasColorKey(original)) return true;
-    for (int y = 0; y < argb->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x)
-            if ((row[x] >> 24) != 0xff) return false;
-    }
-    return true;
 }
 
 // Edges rounded alike wherever they are used, so a panel over the canvas covers it exactly.
@@ -212,31 +199,37 @@ void Painter::triangle(Vec2 a, Vec2 b, Vec2 c, Color colour) {
     SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
 }
 
-Painter::Picture Painter::load(const std::filesystem::path& file) {
+Painter::Picture Painter::load(const PixelImage* pixels) {
     Picture p;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return p;
-    // In the order every renderer takes, so a software one need not convert at each draw.
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (s) {
-        p.opaque = isOpaque(loaded, s);
-        p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (!pixels) return p;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels->bgra.data()), pixels->width,
+                                                        pixels->height, 32, pixels->width * 4, SDL_PIXELFORMAT_BGRA32);
+    // In the order every renderer takes, so a software one need not convert at each draw; the
+    // decoded bytes are in it already unless the machine is big-endian.
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);
+        s = converted;
     }
-    SDL_FreeSurface(loaded);
+    if (!s) return p;
+    p.opaque = pixels->opaque;
+    p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
     if (!p.texture) return p;
-    SDL_QueryTexture(p.texture, nullptr, nullptr, &p.width, &p.height);
+    p.width = pixels->width;
+    p.height = pixels->height;
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
     return p;
 }
 
-bool Painter::picture(const std::filesystem::path& file, const Rect& r, float fill, Color c, float degrees, Vec2 pivot,
-                      bool flipX, bool flipY) {
-    Picture* p = pictures_.find(file.string());
+bool Painter::picture(Pictures& pictures, const std::string& path, const Rect& r, float fill, Color c, float degrees,
+                      Vec2 pivot, bool flipX, bool flipY) {
+    PictureKey key{pictures.id(), path};
+    Picture* p = pictures_.find(key);
     if (!p) {
-        Picture loaded = load(file);
-        std::size_t cost = std::max<std::size_t>(1, static_cast<std::size_t>(loaded.width) * loaded.height * 4);
-        p = &pictures_.insert(file.string(), loaded, cost);
+        Picture made = load(pictures.pixels(path).get());
+        std::size_t cost = std::max<std::size_t>(1, static_cast<std::size_t>(made.width) * made.height * 4);
+        p = &pictures_.insert(std::move(key), made, cost);
     }
     if (!p->texture) return false;
     if (c.a <= 0 || fill <= 0) return true;

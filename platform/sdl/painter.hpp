@@ -1,9 +1,10 @@
 #pragma once
 #include "platform/geometry.hpp"
+#include "platform/lru_cache.hpp"
+#include "platform/pictures.hpp"
 #include "platform/sdl/canvas_mapping.hpp"
 #include "platform/sdl/direct_surface.hpp"
 #include "platform/sdl/font_set.hpp"
-#include "platform/sdl/lru_cache.hpp"
 #include "platform/sdl/sdl_libraries.hpp"
 #include "platform/sdl/text_cache.hpp"
 #include "platform/widgets.hpp"
@@ -49,10 +50,10 @@ public:
     // A thick line with round ends.
     void line(Vec2 a, Vec2 b, float thickness, Color c);
     void triangle(Vec2 a, Vec2 b, Vec2 c, Color colour);
-    // The picture in FILE stretched over R, keeping the share FILL of it from the left.
-    // False when the file cannot be loaded.
-    bool picture(const std::filesystem::path& file, const Rect& r, float fill, Color c, float degrees, Vec2 pivot,
-                 bool flipX, bool flipY);
+    // The picture at PATH among PICTURES stretched over R, keeping the share FILL of it from the
+    // left. Its texture is made from the pixels PICTURES decoded, once. False when there is none.
+    bool picture(Pictures& pictures, const std::string& path, const Rect& r, float fill, Color c, float degrees,
+                 Vec2 pivot, bool flipX, bool flipY);
     // TEXT in RECT, centred vertically and placed across by the style's alignment; wrapped
     // to the rect's width when WRAP. SCALE enlarges it about the rect's centre, DEGREES turns
     // it. Returns the width of the widest line, in canvas units before scaling.
@@ -67,11 +68,20 @@ public:
 
 private:
     struct Picture {
-        SDL_Texture* texture = nullptr;  // nullptr: the file could not be loaded
+        SDL_Texture* texture = nullptr;  // nullptr: there is no such picture
         int width = 0, height = 0;
         bool opaque = false;  // no see-through pixels: drawn without blending when fully shown
     };
-    Picture load(const std::filesystem::path& file);
+    // A picture path among the pictures of one world.
+    struct PictureKey {
+        std::uint64_t owner;
+        std::string path;
+        bool operator==(const PictureKey&) const = default;
+    };
+    struct PictureKeyHash {
+        std::size_t operator()(const PictureKey& k) const { return std::hash<std::string>()(k.path) ^ k.owner; }
+    };
+    Picture load(const PixelImage* pixels);
     SDL_FRect pixels(const Rect& r) const;
     SDL_FPoint pixel(Vec2 p) const;
     int pixelSize(float size) const;
@@ -87,7 +97,7 @@ private:
     DirectSurface direct_;
     FontSet fonts_;
     TextCache texts_;
-    LruCache<std::string, Picture> pictures_;
+    LruCache<PictureKey, Picture, PictureKeyHash> pictures_;
     LruCache<std::uint64_t, SDL_Texture*> corners_;  // smooth discs by radius in pixels and colour
     SDL_Texture* disc_ = nullptr;  // a large one, stretched over the corners of turned shapes
     CanvasMapping mapping_;

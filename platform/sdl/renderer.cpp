@@ -61,7 +61,7 @@ void CanvasRenderer::drawImage(World& world, Object& o, const Image* img) {
     float degrees = worldDegrees(o);
     Vec3 scale = o.worldScale();
     if (!img->picture().empty()) {
-        if (painter_.picture(world.resources().file(img->picture()), r, fill, c, degrees, {r.cx, r.cy}, scale.x < 0,
+        if (painter_.picture(world.pictures(), img->picture(), r, fill, c, degrees, {r.cx, r.cy}, scale.x < 0,
                              scale.y < 0))
             return;
         if (reported_.insert(img->picture()).second) world.log().line("picture not found: " + img->picture());

@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/lru_cache.hpp"
 #include "platform/sdl/font_set.hpp"
-#include "platform/sdl/lru_cache.hpp"
 #include "platform/widgets.hpp"
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/lru_cache.hpp"
+#include "platform/lru_cache.hpp"
 
 #include <gmock/gmock.h>
 

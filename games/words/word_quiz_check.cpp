@@ -1,0 +1,25 @@
+#include "games/words/word_quiz_check.hpp"
+
+namespace sb {
+namespace {
+
+// A right answer brings the next question after 1.5 s, so a 60 s round shows at most 40:
+// with 40 level-1 rows a round never runs out of questions.
+constexpr std::size_t kLevelOneRows = 40;
+constexpr std::size_t kLevelTwoRows = 20;
+
+}  // namespace
+
+void checkWordQuizTable(ResourceCheck& check, const std::string& table) {
+    std::optional<TableCheck> t = check.table(table);
+    if (!t) return;
+    // The quiz reads "Lv" as an integer and shows "Q" and "A" as they are.
+    t->columns({{"Lv", CellKind::Integer}, {"Q", CellKind::Text}, {"A", CellKind::Text}});
+    t->levels("Lv", {{1, kLevelOneRows}, {2, kLevelTwoRows}}, false);
+    // Wrong answers are the answers of other rows of the level: a repeated answer could show
+    // twice among the four, or count as right on a button it does not belong to.
+    t->differentInLevel("Lv", "Q");
+    t->differentInLevel("Lv", "A");
+}
+
+}  // namespace sb

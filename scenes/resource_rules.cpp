@@ -1,0 +1,17 @@
+#include "scenes/resource_rules.hpp"
+
+#include "games/pictures/choose_name_check.hpp"
+#include "games/words/word_quiz_check.hpp"
+
+namespace sb {
+
+const std::vector<ResourceRule>& resourceRules() {
+    static const std::vector<ResourceRule> rules = {
+        {"QuizAntonym", [](ResourceCheck& c) { checkWordQuizTable(c, "Antonym"); }},
+        {"QuizSynonym", [](ResourceCheck& c) { checkWordQuizTable(c, "Synonym"); }},
+        {"GameChooseName", checkChooseNameTable},
+    };
+    return rules;
+}
+
+}  // namespace sb

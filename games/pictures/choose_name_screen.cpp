@@ -20,6 +20,7 @@ GameScreen buildChooseNameScreen(World& world, Object& canvas) {
     Object& card = ui::panel(world, board, "questionCard", {0, 380, kPictureSize + 40, kPictureSize + 40},
                              ui::colors::card, 48);
     Object& picture = ui::panel(world, card, "QDraw", {0, 0, kPictureSize, kPictureSize}, ui::colors::card, 24);
+    picture.getComponent<Image>()->preserveAspect = true;
     ui::label(world, board, "ask", "이 그림의 이름은 무엇일까요?", {0, -20, 980, 100}, ui::sizes::body,
               ui::colors::softInk);
 

@@ -1,3 +1,4 @@
+#include "games/pictures/game_choose_name.hpp"
 #include "services/round_frame.hpp"
 #include "support/scene_fixture.hpp"
 
@@ -27,6 +28,7 @@ void PrintTo(const GameCase& c, std::ostream* os) { *os << c.name; }
 class GameRoomGames : public test::MainMenuSceneTest, public ::testing::WithParamInterface<GameCase> {
 public:
     std::string screen(const std::string& rest) { return std::string(GetParam().behaviour) + "/" + rest; }
+    using MainMenuSceneTest::at;
     using MainMenuSceneTest::text;
 
 protected:
@@ -50,6 +52,16 @@ std::string make10Button(GameRoomGames& t, bool right) {
     const int first = std::stoi(t.text(t.screen("board/equationCard/Ques")));
     const int missing = t.text(t.screen("board/equationCard/opera")) == "x" ? 10 / first : 10 - first;
     return t.screen("board/numBtn" + std::to_string(right ? missing : missing % 9 + 1));
+}
+
+// The player knows the pictured thing by name; here the game's right answer stands for that knowledge.
+std::string chooseNameButton(GameRoomGames& t, bool right) {
+    const std::string name = t.at("GameChooseName").getComponent<GameChooseName>()->rightAnswer;
+    for (int i = 0; i < 4; ++i) {
+        const std::string button = t.screen("board/answerBtn" + std::to_string(i));
+        if ((t.text(button) == name) == right) return button;
+    }
+    return "";
 }
 
 TEST_P(GameRoomGames, OpensOnItsInstructionPlaysARoundAndStartsAgain) {
@@ -96,11 +108,41 @@ TEST_P(GameRoomGames, OpensOnItsInstructionPlaysARoundAndStartsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, GameRoomGames,
-    ::testing::Values(GameCase{"Make10Easy", "GameMake10", "game3", "easyBtn", 1, "숫자를 선택하여 10을 만드세요",
+    ::testing::Values(GameCase{"ChooseNameEasy", "GameChooseName", "game2_2", "easyBtn", 1,
+                               "그림에 맞는 이름을 찾아주세요", "ChooseName1", &chooseNameButton, 0.0f},
+                      GameCase{"ChooseNameHard", "GameChooseName", "game2_2", "hardBtn", 2,
+                               "그림에 맞는 이름을 찾아주세요", "ChooseName2", &chooseNameButton, 0.0f},
+                      GameCase{"Make10Easy", "GameMake10", "game3", "easyBtn", 1, "숫자를 선택하여 10을 만드세요",
                                "Game10Make1", &make10Button, 1.0f},
                       GameCase{"Make10Hard", "GameMake10", "game3", "hardBtn", 2, "숫자를 선택하여 10을 만드세요",
                                "Game10Make2", &make10Button, 1.0f}),
     [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace sb
+
+namespace sb {
+namespace {
+
+class ChooseNameShipped : public test::MainMenuSceneTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ChooseNameShipped, EveryQuestionShowsItsPictureAndItsNameAmongTheFour) {
+    press("gameRoomBtn");
+    press("game2_2Btn");
+    press(std::string("GameChooseNameEntry/") + GetParam());
+    auto& game = *at("GameChooseName").getComponent<GameChooseName>();
+    for (int q = 0; q < 60; ++q) {
+        if (q) game.NextQuestion();
+        frames(6);
+        EXPECT_FALSE(game.qImg.empty()) << game.rightAnswer << " has no picture";
+        EXPECT_EQ(at("GameChooseName/board/questionCard/QDraw").getComponent<Image>()->picture(), game.qImg.path());
+        int shown = 0;
+        for (int i = 0; i < 4; ++i) shown += text("GameChooseName/board/answerBtn" + std::to_string(i)) == game.rightAnswer;
+        EXPECT_EQ(shown, 1) << game.rightAnswer;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ChooseNameShipped, ::testing::Values("easyBtn", "hardBtn"));
 
 }  // namespace
 }  // namespace sb

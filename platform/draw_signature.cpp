@@ -42,6 +42,7 @@ void addComponent(Fingerprint& f, const Component& c) {
         f.add(i->color);
         f.add(i->fillAmount);
         f.add(i->cornerRadius);
+        f.add(i->preserveAspect);
     } else if (auto* b = dynamic_cast<const Button*>(&c)) {
         f.add(b->interactable);
         f.add(b->held);

@@ -112,4 +112,26 @@ inline EndOfFrameAwaiter endOfFrame() { return {}; }
 inline SecondsAwaiter seconds(float s) { return {s}; }
 inline UntilAwaiter until(std::function<bool()> condition) { return {std::move(condition)}; }
 
+// A routine that runs another and waits until it has finished drives the child itself:
+//     for (Routine child = Step(); stepInner(child, &world());) co_await sameWaitAs(child);
+// so the child resumes exactly when it would on its own, and the caller goes on in the step
+// in which the child ends. A child's error is thrown in the caller.
+inline bool stepInner(Routine& child, World* world) {
+    if (child.finished()) return false;
+    auto& promise = child.handle().promise();
+    promise.world = world;
+    child.handle().resume();
+    if (promise.error) std::rethrow_exception(std::exchange(promise.error, nullptr));
+    return !promise.finished;
+}
+
+struct SameWaitAwaiter {
+    const Routine& child;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { h.promise().wait = child.handle().promise().wait; }
+    void await_resume() const noexcept {}
+};
+
+inline SameWaitAwaiter sameWaitAs(const Routine& child) { return {child}; }
+
 }  // namespace sb

@@ -39,6 +39,9 @@ public:
     Color color{1, 1, 1, 1};
     float fillAmount = 1.0f;
     float cornerRadius = 0;
+    // Draws the picture at its own proportions, as large as fits and centred, instead of
+    // stretching it over the whole rectangle.
+    bool preserveAspect = false;
     // Whether it catches pointer presses, so panels stop taps reaching what lies beneath.
     bool raycastTarget = true;
 

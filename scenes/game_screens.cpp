@@ -1,5 +1,7 @@
 #include "scenes/game_screens.hpp"
 
+#include "games/numbers/make10_screen.hpp"
+#include "games/pictures/choose_name_screen.hpp"
 #include "games/words/word_quiz_screen.hpp"
 
 namespace sb {
@@ -8,6 +10,8 @@ const std::map<std::string, GameScreenBuilder>& gameScreenBuilders() {
     static const std::map<std::string, GameScreenBuilder> builders = {
         {"QuizAntonym", &buildAntonymScreen},
         {"QuizSynonym", &buildSynonymScreen},
+        {"GameChooseName", &buildChooseNameScreen},
+        {"GameMake10", &buildMake10Screen},
     };
     return builders;
 }

@@ -36,6 +36,15 @@ Color buttonTint(const Button& b) {
     return b.held ? b.pressedColor : b.normalColor;
 }
 
+// The largest rectangle of the picture's own proportions that fits R, centred in it; R itself
+// when the picture cannot be measured.
+Rect fitted(Pictures& pictures, const std::string& path, const Rect& r) {
+    auto pixels = pictures.pixels(path);
+    if (!pixels || pixels->width <= 0 || pixels->height <= 0) return r;
+    float scale = std::min(r.w / pixels->width, r.h / pixels->height);
+    return {r.cx, r.cy, pixels->width * scale, pixels->height * scale};
+}
+
 }  // namespace
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const std::string& fontFamily, SDL_Surface* surface)
@@ -61,7 +70,8 @@ void CanvasRenderer::drawImage(World& world, Object& o, const Image* img) {
     float degrees = worldDegrees(o);
     Vec3 scale = o.worldScale();
     if (!img->picture().empty()) {
-        if (painter_.picture(world.pictures(), img->picture(), r, fill, c, degrees, {r.cx, r.cy}, scale.x < 0,
+        Rect shown = img->preserveAspect ? fitted(world.pictures(), img->picture(), r) : r;
+        if (painter_.picture(world.pictures(), img->picture(), shown, fill, c, degrees, {r.cx, r.cy}, scale.x < 0,
                              scale.y < 0))
             return;
         if (reported_.insert(img->picture()).second) world.log().line("picture not found: " + img->picture());

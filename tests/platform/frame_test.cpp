@@ -316,3 +316,53 @@ TEST_F(FrameTest, AClassWideInstanceBelongsToItsWorldAndEndsWithItsComponent) {
 
 }  // namespace
 }  // namespace sb
+
+namespace sb {
+namespace {
+
+// A child that marks each of its steps in JOURNAL and can fail on its last one.
+Routine childSteps(std::vector<std::string>& journal, bool fails) {
+    journal.push_back("child 1");
+    co_await endOfFrame();
+    journal.push_back("child 2");
+    co_await seconds(0.5f);
+    journal.push_back("child 3");
+    if (fails) throw std::runtime_error("child failed");
+}
+
+Routine parentOf(std::vector<std::string>& journal, bool fails, World* world) {
+    journal.push_back("parent begins");
+    for (Routine child = childSteps(journal, fails); stepInner(child, world);) co_await sameWaitAs(child);
+    journal.push_back("parent goes on");
+}
+
+class InnerRoutineTest : public test::WorldTest {
+protected:
+    std::vector<std::string> run(bool fails) {
+        std::vector<std::string> journal;
+        auto& host = world().create("host").addComponent<Host>();
+        host.startRoutine(parentOf(journal, fails, &world()));
+        journal.push_back("started");
+        frames(1);
+        journal.push_back("frame 1");
+        frames(29);
+        journal.push_back("frame 30");
+        frames(1);
+        journal.push_back("frame 31");
+        return journal;
+    }
+};
+
+TEST_F(InnerRoutineTest, TheParentWaitsAsItsChildWaitsAndGoesOnInTheStepTheChildEnds) {
+    EXPECT_THAT(run(false), ElementsAre("parent begins", "child 1", "started", "child 2", "frame 1", "frame 30",
+                                        "child 3", "parent goes on", "frame 31"));
+}
+
+TEST_F(InnerRoutineTest, AChildsErrorStopsItsParent) {
+    EXPECT_THAT(run(true), ElementsAre("parent begins", "child 1", "started", "child 2", "frame 1", "frame 30",
+                                       "child 3", "frame 31"));
+    EXPECT_TRUE(log().contains("routine stopped: child failed"));
+}
+
+}  // namespace
+}  // namespace sb

@@ -303,6 +303,39 @@ TEST_F(OffscreenTest, APictureIsLoadedThroughTheResourcesAndTinted) {
     EXPECT_EQ(reports, 1) << "reported once, not every frame";
 }
 
+TEST_F(OffscreenTest, APictureKeepsItsProportionsOnlyWhenAsked) {
+    auto root = dir_ / "res";
+    std::filesystem::create_directories(root / "pictures");
+    SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(wide, nullptr, SDL_MapRGBA(wide->format, 0xE0, 0x20, 0x20, 255));
+    ASSERT_EQ(IMG_SavePNG(wide, (root / "pictures" / "wide.png").c_str()), 0);
+    SDL_FreeSurface(wide);
+    HeadlessOptions options;
+    options.resources = std::make_unique<FolderResources>(root);
+    hw_ = makeHeadlessWorld(std::move(options));
+
+    panel("stretched", {-250, 0, 400, 400}, Color::rgb(0xFFFFFF)).getComponent<Image>()->setPicture("pictures/wide");
+    Image& kept = *panel("kept", {250, 0, 400, 400}, Color::rgb(0xFFFFFF)).getComponent<Image>();
+    kept.setPicture("pictures/wide");
+    kept.preserveAspect = true;
+    OffscreenCanvas canvas(1080, 1920);
+    canvas.draw(world());
+    auto file = dir_ / "aspect.png";
+    ASSERT_TRUE(canvas.savePng(file));
+    Png png(file);
+    ASSERT_TRUE(png);
+    const Rgb red{0xE0, 0x20, 0x20};
+    struct Probe {
+        float x, y;
+        bool red;
+    } probes[] = {{-250, 0, true}, {-250, 180, true}, {250, 0, true}, {430, 0, true}, {250, 180, false},
+                  {250, -180, false}};
+    for (const Probe& p : probes) {
+        SDL_Point at = canvasPixel(p.x, p.y);
+        EXPECT_EQ(png.at(at.x, at.y).near(red, 6), p.red) << p.x << ", " << p.y << ": " << png.at(at.x, at.y);
+    }
+}
+
 TEST_F(OffscreenTest, AFocusedFieldIsReportedWithItsRectangle) {
     Object& o = world().create("name");
     o.transform().localPosition = {0, -200, 0};

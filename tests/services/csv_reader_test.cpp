@@ -1,6 +1,7 @@
 #include "services/csv_reader.hpp"
 #include "support/csv_describe.hpp"
 #include "support/csv_edge_cases.hpp"
+#include "support/memory_resources.hpp"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -20,21 +21,7 @@ TEST_P(CsvEdgeCaseTest, ReadsAsExpected) {
 INSTANTIATE_TEST_SUITE_P(Tables, CsvEdgeCaseTest, ::testing::ValuesIn(test::csvEdgeCases()),
                          [](const auto& info) { return info.param.name; });
 
-// Tables by name; counts loads and lets a test change a table between reads.
-class MemoryResources : public Resources {
-public:
-    std::optional<std::string> text(const std::string& name) const override {
-        ++loads;
-        auto it = tables.find(name);
-        if (it == tables.end()) return std::nullopt;
-        return it->second;
-    }
-    bool hasPicture(const std::string&) const override { return false; }
-    std::filesystem::path file(const std::string& path) const override { return path; }
-
-    std::map<std::string, std::string> tables;
-    mutable int loads = 0;
-};
+using test::MemoryResources;
 
 TEST(CSVReaderRead, MissingTableThrowsNamingIt) {
     MemoryResources resources;

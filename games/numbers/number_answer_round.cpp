@@ -1,0 +1,45 @@
+#include "games/numbers/number_answer_round.hpp"
+
+namespace sb {
+
+void NumberAnswerRound::awake() {
+    if (Object* o = world().find("SoundManager")) soundMgr = o->getComponent<SoundManager>();
+    ResetGame();
+}
+
+void NumberAnswerRound::ResetGame() {
+    beginRound();
+    NextQuestion();
+    btnsOnOff(true);
+}
+
+void NumberAnswerRound::CheckAnswer(std::int32_t num) {
+    if (num == rightNumber()) {
+        startRoutine(AnswerAnim());
+        return;
+    }
+    if (soundMgr) soundMgr->PlayXSound();
+    spawnMark(X);
+}
+
+Routine NumberAnswerRound::fadeIn(Ref<Object> holder, Ref<Text> label) {
+    if (holder) holder->setActive(true);
+    if (!label) co_return;
+    label->color.a = 0;
+    while (label && label->color.a < 1) {
+        label->color.a += world().time().deltaTime;
+        co_await nextFrame();
+    }
+}
+
+void NumberAnswerRound::rewardRightAnswer() {
+    if (soundMgr) soundMgr->PlayOSound();
+    score += 30;
+    spawnMark(O);
+}
+
+void NumberAnswerRound::spawnMark(const Template& mark) {
+    if (mark) world().spawn(mark, markParent ? markParent.get() : &object());
+}
+
+}  // namespace sb

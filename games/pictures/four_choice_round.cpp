@@ -1,0 +1,80 @@
+#include "games/pictures/four_choice_round.hpp"
+
+#include <utility>
+
+namespace sb {
+
+void FourChoiceRound::awake() {
+    beginRound();
+    NextQuestion();
+    btnsOnOff(true);
+    if (Object* o = world().find("SoundManager")) soundMgr = o->getComponent<SoundManager>();
+}
+
+void FourChoiceRound::ResetGame() {
+    beginRound();
+    NextQuestion();
+    btnsOnOff(true);
+}
+
+void FourChoiceRound::NextQuestion() {
+    answers.clear();
+    MakeQuestion();
+}
+
+void FourChoiceRound::MakeQuestion() { startRoutine(ChooseQuestion(lv)); }
+
+Routine FourChoiceRound::ChooseQuestion(std::int32_t level) {
+    CsvTable table = CSVReader::Read(world().resources(), readURL);
+    answers.clear();
+    std::optional<std::size_t> index = drawRow(table, level);
+    if (!index) co_return;
+    const CsvRow& row = table.at(*index);
+    rightAnswer = row.at("q0").text();
+    showQuestion(row);
+    fillAnswers(row);
+    for (Routine shuffle = ShuttleAnswers(); stepInner(shuffle, &world());) co_await sameWaitAs(shuffle);
+    for (std::size_t i = 0; i < btns.size(); ++i) {
+        co_await endOfFrame();
+        showAnswer(i);
+    }
+}
+
+Routine FourChoiceRound::ShuttleAnswers() {
+    co_await endOfFrame();
+    const auto count = static_cast<std::int32_t>(answers.size());
+    for (std::int32_t i = 0; i < count; ++i) swapAnswers(i, world().random().range(i, count));
+    co_await endOfFrame();
+}
+
+void FourChoiceRound::fillAnswers(const CsvRow& row) {
+    for (const char* column : {"q0", "q1", "q2", "q3"}) answers.push_back(row.at(column).text());
+}
+
+void FourChoiceRound::swapAnswers(std::size_t i, std::size_t j) { std::swap(answers[i], answers[j]); }
+
+void FourChoiceRound::showAnswer(std::size_t i) {
+    // A question started meanwhile may have emptied the answers; the button then keeps its label.
+    if (i < btnsText.size() && i < answers.size())
+        if (Text* t = btnsText[i].get()) t->set(answers[i]);
+}
+
+void FourChoiceRound::CheckAnswer(const std::string& answer) { judge(answer == rightAnswer); }
+
+void FourChoiceRound::judge(bool right) {
+    if (right) {
+        score += scoreStep();
+        spawnMark(O);
+        if (soundMgr) soundMgr->PlayOSound();
+        invoke(&FourChoiceRound::NextQuestion, nextQuestionDelay());
+        return;
+    }
+    if (soundMgr) soundMgr->PlayXSound();
+    spawnMark(X);
+}
+
+void FourChoiceRound::spawnMark(const Template& mark) {
+    if (mark) world().spawn(mark, markParent ? markParent.get() : &object());
+}
+
+}  // namespace sb

@@ -1,0 +1,148 @@
+#include "games/pictures/game_choose_name.hpp"
+#include "services/round_frame.hpp"
+#include "support/scene_fixture.hpp"
+
+#include <gmock/gmock.h>
+
+namespace sb {
+namespace {
+
+class GameRoomGames;
+
+// One game of the game room as a player reaches it, and how that player finds a right or a wrong
+// answer on its screen and presses it.
+struct GameCase {
+    const char* name;
+    const char* behaviour;
+    const char* group;  // its game-group panel, opened by the tile GROUP + "Btn"
+    const char* levelBtn;
+    int level;
+    const char* instruction;
+    const char* bestKey;
+    std::string (*answerButton)(GameRoomGames&, bool right);
+    float scoreDelay;  // from a right press to its points
+};
+
+void PrintTo(const GameCase& c, std::ostream* os) { *os << c.name; }
+
+class GameRoomGames : public test::MainMenuSceneTest, public ::testing::WithParamInterface<GameCase> {
+public:
+    std::string screen(const std::string& rest) { return std::string(GetParam().behaviour) + "/" + rest; }
+    using MainMenuSceneTest::at;
+    using MainMenuSceneTest::text;
+
+protected:
+    void open() {
+        const GameCase& c = GetParam();
+        press("gameRoomBtn");
+        press(std::string(c.group) + "Btn");
+        press(std::string(c.behaviour) + "Entry/" + c.levelBtn);
+    }
+    void start() { press("gameStartPopUp/startPopUp/startBtn"); }
+    RoundGame& game() {
+        for (auto& comp : at(GetParam().behaviour).components())
+            if (auto* g = dynamic_cast<RoundGame*>(comp.get())) return *g;
+        throw std::logic_error("no game on the panel");
+    }
+    void answer(bool right) { EXPECT_TRUE(press(GetParam().answerButton(*this, right))) << (right ? "right" : "wrong"); }
+};
+
+// The player works the missing number out from the equation on the screen.
+std::string make10Button(GameRoomGames& t, bool right) {
+    const int first = std::stoi(t.text(t.screen("board/equationCard/Ques")));
+    const int missing = t.text(t.screen("board/equationCard/opera")) == "x" ? 10 / first : 10 - first;
+    return t.screen("board/numBtn" + std::to_string(right ? missing : missing % 9 + 1));
+}
+
+// The player knows the pictured thing by name; here the game's right answer stands for that knowledge.
+std::string chooseNameButton(GameRoomGames& t, bool right) {
+    const std::string name = t.at("GameChooseName").getComponent<GameChooseName>()->rightAnswer;
+    for (int i = 0; i < 4; ++i) {
+        const std::string button = t.screen("board/answerBtn" + std::to_string(i));
+        if ((t.text(button) == name) == right) return button;
+    }
+    return "";
+}
+
+TEST_P(GameRoomGames, OpensOnItsInstructionPlaysARoundAndStartsAgain) {
+    const GameCase& c = GetParam();
+    open();
+    EXPECT_TRUE(active(c.behaviour));
+    EXPECT_EQ(text("gameStartPopUp/startPopUp/popUpText"), c.instruction);
+    frames(60);
+    EXPECT_EQ(text(screen("statusBar/timeTX")), "60") << "time stands still under the instruction";
+    EXPECT_EQ(game().lv, c.level);
+
+    start();
+    frames(6);
+    answer(false);
+    frames(1);
+    EXPECT_EQ(game().score, 0);
+    EXPECT_EQ(audio().oneShots("sounds/wrong").size(), 1u);
+    answer(true);
+    seconds(c.scoreDelay + 0.1f);
+    EXPECT_EQ(text(screen("statusBar/scoreTX")), "점수 : 30");
+
+    seconds(61);
+    EXPECT_TRUE(game().isGameOver);
+    EXPECT_TRUE(active(screen("gamePopUp")));
+    frames(10);
+    EXPECT_EQ(text(screen("gamePopUp/card/resultText")), "30");
+    EXPECT_EQ(text(screen("gamePopUp/card/highScoreText")), "30");
+    EXPECT_EQ(world().preferences().getInt(c.bestKey), 30);
+
+    press(screen("gamePopUp/card/retryBtn"));
+    EXPECT_FALSE(active(screen("gamePopUp")));
+    EXPECT_TRUE(active("gameStartPopUp"));
+    EXPECT_EQ(game().score, 0);
+    EXPECT_EQ(game().playtime, 60.0f);
+    start();
+    frames(6);
+    answer(true);
+    seconds(c.scoreDelay + 0.1f);
+    EXPECT_EQ(game().score, 30) << "the new round takes answers";
+
+    press(screen("titleBar/backBtn"));
+    EXPECT_TRUE(active(c.group));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, GameRoomGames,
+    ::testing::Values(GameCase{"ChooseNameEasy", "GameChooseName", "game2_2", "easyBtn", 1,
+                               "그림에 맞는 이름을 찾아주세요", "ChooseName1", &chooseNameButton, 0.0f},
+                      GameCase{"ChooseNameHard", "GameChooseName", "game2_2", "hardBtn", 2,
+                               "그림에 맞는 이름을 찾아주세요", "ChooseName2", &chooseNameButton, 0.0f},
+                      GameCase{"Make10Easy", "GameMake10", "game3", "easyBtn", 1, "숫자를 선택하여 10을 만드세요",
+                               "Game10Make1", &make10Button, 1.0f},
+                      GameCase{"Make10Hard", "GameMake10", "game3", "hardBtn", 2, "숫자를 선택하여 10을 만드세요",
+                               "Game10Make2", &make10Button, 1.0f}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace sb
+
+namespace sb {
+namespace {
+
+class ChooseNameShipped : public test::MainMenuSceneTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ChooseNameShipped, EveryQuestionShowsItsPictureAndItsNameAmongTheFour) {
+    press("gameRoomBtn");
+    press("game2_2Btn");
+    press(std::string("GameChooseNameEntry/") + GetParam());
+    auto& game = *at("GameChooseName").getComponent<GameChooseName>();
+    for (int q = 0; q < 60; ++q) {
+        if (q) game.NextQuestion();
+        frames(6);
+        EXPECT_FALSE(game.qImg.empty()) << game.rightAnswer << " has no picture";
+        EXPECT_EQ(at("GameChooseName/board/questionCard/QDraw").getComponent<Image>()->picture(), game.qImg.path());
+        int shown = 0;
+        for (int i = 0; i < 4; ++i) shown += text("GameChooseName/board/answerBtn" + std::to_string(i)) == game.rightAnswer;
+        EXPECT_EQ(shown, 1) << game.rightAnswer;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ChooseNameShipped, ::testing::Values("easyBtn", "hardBtn"));
+
+}  // namespace
+}  // namespace sb

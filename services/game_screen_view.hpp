@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ref.hpp"
 #include "platform/world.hpp"
 
 #include <functional>
@@ -36,5 +37,21 @@ struct GameScreen {
     GameScreenView view;
     std::function<void(int level)> prepare;
 };
+
+// Ends building GAME's screen V: the result popup on top and handed to the game, the panel
+// hidden until the game room shows it. Preparing sets the level; a game that has already
+// run starts a fresh round, since its creation step will not run again.
+template <class Game>
+GameScreen finishGameScreen(World& world, GameScreenView& v, Game& game) {
+    v.finish(world);
+    game.gamePopUp = v.gamePopUp;
+    v.panel->setActive(false);
+    Ref<Game> ref(&game);
+    return {v, [ref](int level) {
+                if (!ref) return;
+                ref->lv = level;
+                if (ref->awoken()) ref->ResetGame();
+            }};
+}
 
 }  // namespace sb

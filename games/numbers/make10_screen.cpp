@@ -58,15 +58,7 @@ GameScreen buildMake10Screen(World& world, Object& canvas) {
         game.btns.push_back(&ui::buttonOf(b));
     }
 
-    v.finish(world);
-    game.gamePopUp = v.gamePopUp;
-    v.panel->setActive(false);
-    Ref<GameMake10> ref(&game);
-    return {v, [ref](int level) {
-                if (!ref) return;
-                ref->lv = level;
-                if (ref->awoken()) ref->ResetGame();
-            }};
+    return finishGameScreen(world, v, game);
 }
 
 }  // namespace sb

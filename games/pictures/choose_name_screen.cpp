@@ -46,15 +46,7 @@ GameScreen buildChooseNameScreen(World& world, Object& canvas) {
         game.btnsText.push_back(&ui::labelOf(b));
     }
 
-    v.finish(world);
-    game.gamePopUp = v.gamePopUp;
-    v.panel->setActive(false);
-    Ref<GameChooseName> ref(&game);
-    return {v, [ref](int level) {
-                if (!ref) return;
-                ref->lv = level;
-                if (ref->awoken()) ref->ResetGame();
-            }};
+    return finishGameScreen(world, v, game);
 }
 
 }  // namespace sb

@@ -66,15 +66,7 @@ GameScreen buildQuizScreen(World& world, Object& canvas, const std::string& beha
     addColorStates(animator, buttons);
     quiz.ColorAnimator = &animator;
 
-    v.finish(world);
-    quiz.gamePopUp = v.gamePopUp;
-    v.panel->setActive(false);
-    Ref<Quiz> ref(&quiz);
-    return {v, [ref](int level) {
-                if (!ref) return;
-                ref->lv = level;
-                if (ref->awoken()) ref->ResetGame();
-            }};
+    return finishGameScreen(world, v, quiz);
 }
 
 }  // namespace

@@ -24,13 +24,6 @@ extern char** environ;
 namespace sb::test {
 namespace {
 
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 // Starts the binary with ARGS; standard input from STDIN_FILE, output to the given files, or
 // standard output into a pipe whose read end is returned in PIPE_READ.
 pid_t spawn(const std::vector<std::string>& args, const std::string& stdinFile, const std::string& stdoutFile,
@@ -125,7 +118,7 @@ AccountsService::~AccountsService() { stop(); }
 
 int AccountsService::port() const { return std::stoi(url_.substr(url_.rfind(':') + 1)); }
 
-std::string AccountsService::log() const { return slurp(logFile_); }
+std::string AccountsService::log() const { return fileText(logFile_); }
 
 int AccountsService::stop() {
     if (pid_ < 0) return -1;
@@ -143,8 +136,8 @@ AccountsRun runAccounts(const std::vector<std::string>& args, const std::string&
                             nullptr);
     AccountsRun run;
     run.status = waitFor(pid, std::chrono::seconds(60));
-    run.out = slurp(dir / "out.txt");
-    run.err = slurp(dir / "err.txt");
+    run.out = fileText(dir / "out.txt");
+    run.err = fileText(dir / "err.txt");
     return run;
 }
 

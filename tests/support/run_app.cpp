@@ -14,13 +14,6 @@
 namespace sb::test {
 namespace {
 
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 std::string shellQuote(const std::string& s) {
     std::string q = "'";
     for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -34,8 +27,8 @@ AppRun run(const std::string& args) {
     int raw = std::system(command.c_str());
     AppRun r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = slurp(outFile);
-    r.err = slurp(errFile);
+    r.out = fileText(outFile);
+    r.err = fileText(errFile);
     return r;
 }
 

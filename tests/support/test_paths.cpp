@@ -1,6 +1,8 @@
 #include "support/test_paths.hpp"
 
 #include <atomic>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace sb::test {
@@ -12,6 +14,13 @@ std::filesystem::path freshTempDir(const std::string& label) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
 }
 
 }  // namespace sb::test

@@ -1,12 +1,20 @@
 #include "scenes/menu_layout.hpp"
 
+#include "platform/utf8.hpp"
+
+#include <algorithm>
+
 namespace sb {
 
 Object& titledPage(World& world, Object& canvas, const std::string& name, const std::string& title) {
     Object& page = ui::screen(world, canvas, name);
     Object& bar = ui::panel(world, page, "titleBar", {0, 850, kCanvasWidth, 220}, ui::colors::action);
-    ui::label(world, bar, "title", title, {0, 0, 560, 200}, ui::sizes::title, ui::colors::actionText, Align::Center,
-              true);
+    // Between the two bar buttons there is room for about seven full-width letters at title size;
+    // a longer title gets smaller letters instead of running under the buttons.
+    constexpr float width = 560;
+    const auto letters = static_cast<float>(utf8::length(title));
+    const float size = std::min(ui::sizes::title, width / std::max(letters, 1.0f));
+    ui::label(world, bar, "title", title, {0, 0, width, 200}, size, ui::colors::actionText, Align::Center, true);
     return page;
 }
 

@@ -101,6 +101,9 @@ int runHashWorker(int fd) {
     // Should the service be killed outright. Had it died before this line, its end of the socket
     // is already closed and the first read below ends the loop instead.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (sodium_init() < 0) return 1;
+    const char ready = static_cast<char>(HashResult::Ready);
+    if (!sendMessage(fd, {&ready, 1})) return 1;
 
     std::array<char, maxHashMessage> request{}, reply{};
     while (const auto length = readMessage(fd, request, -1)) {

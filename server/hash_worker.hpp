@@ -15,11 +15,11 @@ inline constexpr int hashWorkerFd = 3;
 
 // One message either way: a 4-byte length in host order (both ends are one machine), then the body.
 // Request: an op, the PIN's length in one byte, the PIN, then the stored hash for a verify.
-// Reply: a result, then the new hash for a hash.
+// Reply: a result, then the new hash for a hash. A worker first sends Ready, once set up.
 inline constexpr std::size_t maxHashMessage = 512;
 inline constexpr std::size_t maxPinBytes = 255;
 enum class HashOp : char { Hash = 'h', Verify = 'v' };
-enum class HashResult : char { Hashed = 'h', Match = 'y', NoMatch = 'n', Failed = 'f' };
+enum class HashResult : char { Ready = 'r', Hashed = 'h', Match = 'y', NoMatch = 'n', Failed = 'f' };
 
 // Sends one message; false when the other end is gone.
 bool sendMessage(int fd, std::span<const char> body);

@@ -115,7 +115,14 @@ PinHasher::Worker PinHasher::start() const {
         ::close(fds[0]);
         throw std::runtime_error("cannot start a hashing worker " + program + ": " + std::strerror(rc));
     }
-    return {pid, fds[0]};
+    // Waiting for Ready means a worker counts only once its parent-death signal is set.
+    Worker worker{pid, fds[0]};
+    char ready = 0;
+    if (readMessage(worker.fd, {&ready, 1}, workerReplyLimitMs) != 1u || ready != static_cast<char>(HashResult::Ready)) {
+        end(worker);
+        throw std::runtime_error("a hashing worker " + program + " did not start");
+    }
+    return worker;
 }
 
 // Ticket N takes a worker once every earlier ticket has one, so no request waits behind later ones.

@@ -1,13 +1,17 @@
 #include "server/command_line.hpp"
+#include "server/hash_worker.hpp"
 #include "server/reset_pin.hpp"
 #include "server/serve.hpp"
 
 #include <exception>
 #include <iostream>
+#include <string_view>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
     using namespace sb::accounts;
+    // The service starts its hashing workers this way; not a command for people, so not in the usage.
+    if (argc == 2 && std::string_view(argv[1]) == hashWorkerCommand) return runHashWorker(hashWorkerFd);
     Command command;
     try {
         command = parseCommandLine(argc, argv);

@@ -1,10 +1,15 @@
 #pragma once
-#include <cstddef>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <thread>
+#include <vector>
 
 namespace sb::accounts {
 
@@ -14,15 +19,29 @@ namespace sb::accounts {
 // argon2 is bound by memory traffic; one hash takes about 12 ms of one core.
 inline constexpr unsigned long long pinHashOpsLimit = 5;
 inline constexpr std::size_t pinHashMemLimit = 7u * 1024u * 1024u;
-// Hashes computed at once; the rest wait their turn. Memory traffic, not cores, is the limit:
-// on a 15-core host four at a time gave the most hashes per second (about 280/s, against 230/s
-// with fifty at once), and the cap also bounds the memory that a burst of requests can take.
-inline constexpr std::ptrdiff_t concurrentPinHashes = 4;
 
+// Hashing worker processes: one per core, at most this many. On a 15-core host eight workers
+// carry some 470 sign-ins/s with fifty clients, p95 about 120 ms, and leave the other cores to
+// TLS and the database; the cap also bounds hashing memory to 8 x 7 MiB.
+inline constexpr std::size_t maxHashWorkers = 8;
+std::size_t hashWorkerCount();
+
+// A PIN's hash and its check, computed in the calling process (the hashing workers and
+// reset-pin). Hashing throws when memory runs out.
+std::string hashPinHere(std::string_view pin);
+bool pinMatchesHere(const std::string& storedHash, std::string_view pin);
+
+// The service's hashing: requests from any thread go, first come first served, to a free
+// worker process over its socket. A worker that dies fails the request it held, which then
+// throws, and is replaced; workers end with the hasher, or with the service if it is killed.
 class PinHasher {
 public:
-    // Initialises libsodium and makes the stand-in hash that unknown identifiers are checked against.
-    PinHasher();
+    // Starts WORKERS copies of EXECUTABLE in its hash-worker mode and makes the stand-in hash.
+    // Throws when a worker cannot be started.
+    explicit PinHasher(std::filesystem::path executable, std::size_t workers = hashWorkerCount());
+    ~PinHasher();
+    PinHasher(const PinHasher&) = delete;
+    PinHasher& operator=(const PinHasher&) = delete;
 
     std::string hash(std::string_view pin) const;
     bool verify(const std::string& storedHash, std::string_view pin) const;
@@ -30,20 +49,32 @@ public:
     // A hash of a random PIN, so refusing an unknown identifier costs what a wrong PIN costs.
     const std::string& standInHash() const { return standIn_; }
 
-private:
-    std::string standIn_;
-    // Turns are handed out first come, first served, so no request waits behind later ones.
-    class Turns {
-    public:
-        void take();
-        void give();
-
-    private:
-        std::mutex mutex_;
-        std::condition_variable changed_;
-        std::uint64_t issued_ = 0, finished_ = 0;
+    struct Worker {
+        pid_t pid = -1;
+        int fd = -1;
     };
-    mutable Turns turns_;
+
+private:
+
+    Worker start() const;
+    // Sends REQUEST (wiped afterwards) to a free worker and reads its reply into REPLY; its length.
+    std::size_t ask(std::span<char> request, std::span<char> reply) const;
+    std::size_t take() const;
+    void giveBack(std::size_t slot) const;
+    void replaceWorkers();
+
+    std::filesystem::path executable_;
+    std::string standIn_;
+    // A slot's worker is used only by whoever took the slot: a request, or the keeper replacing it.
+    mutable std::vector<Worker> workers_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    mutable std::vector<std::size_t> free_, lost_;
+    mutable std::uint64_t issued_ = 0, served_ = 0;
+    bool stopping_ = false;
+    // Replaces lost workers. One long-lived thread starts them, since a worker's parent-death
+    // signal follows the thread that started it, and request threads may come and go.
+    std::thread keeper_;
 };
 
 }  // namespace sb::accounts

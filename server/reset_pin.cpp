@@ -62,9 +62,9 @@ int runResetPin(const ResetPinOptions& options, std::istream& in, std::ostream& 
         return 1;
     }
     const std::string id = trimmed(options.id);
-    const PinHasher hasher;
     const auto store = openStore(options.databaseUrl, options.dataDir);
-    if (!isValidIdentifier(id) || !store->replacePinHash(identifierKey(id), hasher.hash(first))) {
+    // One hash: no worker processes needed.
+    if (!isValidIdentifier(id) || !store->replacePinHash(identifierKey(id), hashPinHere(first))) {
         err << "'" << id << "' 아이디로 가입한 사람이 없습니다. 아이디를 확인해 주세요.\n";
         return 1;
     }

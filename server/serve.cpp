@@ -56,7 +56,9 @@ int runServe(const ServeOptions& options) {
     }
 
     const auto store = openStore(options.databaseUrl, options.dataDir);
-    const PinHasher hasher;
+    // The workers are this same executable, found through /proc so that a PATH or a relative
+    // argv[0] cannot pick another one.
+    const PinHasher hasher("/proc/self/exe");
     const ServiceClock clock(options.clockOffsetFile);
     AddressLimiter limiter(options.addressFailures, options.addressWindowSeconds);
     AccountService service(*store, hasher, clock);

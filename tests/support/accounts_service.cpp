@@ -120,9 +120,9 @@ int AccountsService::port() const { return std::stoi(url_.substr(url_.rfind(':')
 
 std::string AccountsService::log() const { return fileText(logFile_); }
 
-int AccountsService::stop() {
+int AccountsService::stop(int signal) {
     if (pid_ < 0) return -1;
-    ::kill(pid_, SIGTERM);
+    ::kill(pid_, signal);
     const int status = waitFor(pid_, std::chrono::seconds(20));
     pid_ = -1;
     ::close(stdoutFd_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
@@ -26,8 +27,9 @@ public:
     int port() const;
     // Everything the service wrote to standard error so far.
     std::string log() const;
-    // Sends SIGTERM and waits; the exit status, or -1 if it had to be killed or died of a signal.
-    int stop();
+    pid_t pid() const { return pid_; }
+    // Sends SIGNAL and waits; the exit status, or -1 if it had to be killed or died of a signal.
+    int stop(int signal = SIGTERM);
 
 private:
     std::filesystem::path dataDir_;

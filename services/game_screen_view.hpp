@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ref.hpp"
 #include "platform/world.hpp"
+#include "services/answer_marks.hpp"
 
 #include <functional>
 #include <string>
@@ -37,6 +38,17 @@ struct GameScreen {
     GameScreenView view;
     std::function<void(int level)> prepare;
 };
+
+// Hands GAME the parts every round takes from its screen: the time and score labels, and the
+// right and wrong marks, spawned over the panel.
+template <class Game>
+void wireRound(const GameScreenView& v, Game& game) {
+    game.timeTX = v.timeTX;
+    game.scoreTX = v.scoreTX;
+    game.O = rightMark();
+    game.X = wrongMark();
+    game.markParent = v.panel;
+}
 
 // Ends building GAME's screen V: the result popup on top and handed to the game, the panel
 // hidden until the game room shows it. Preparing sets the level; a game that has already

@@ -1,7 +1,6 @@
 #include "games/numbers/make10_screen.hpp"
 
 #include "games/numbers/game_make10.hpp"
-#include "services/answer_marks.hpp"
 #include "services/ui_builders.hpp"
 
 namespace sb {
@@ -43,11 +42,7 @@ GameScreen buildMake10Screen(World& world, Object& canvas) {
     game.Answer = answer;
     game.AnswerText = answerText;
     game.qNumResult = 10;
-    game.timeTX = v.timeTX;
-    game.scoreTX = v.scoreTX;
-    game.O = rightMark();
-    game.X = wrongMark();
-    game.markParent = v.panel;
+    wireRound(v, game);
 
     for (int n = 1; n <= 9; ++n) {
         const int column = (n - 1) % 3, row = (n - 1) / 3;

@@ -1,7 +1,6 @@
 #include "games/pictures/choose_name_screen.hpp"
 
 #include "games/pictures/choice_answer_relays.hpp"
-#include "services/answer_marks.hpp"
 #include "services/ui_builders.hpp"
 
 namespace sb {
@@ -28,11 +27,7 @@ GameScreen buildChooseNameScreen(World& world, Object& canvas) {
     game.readURL = "ChooseName";
     game.imagePath = "Game_Img/ChooseName/";
     game.QDraw = picture.getComponent<Image>();
-    game.timeTX = v.timeTX;
-    game.scoreTX = v.scoreTX;
-    game.O = rightMark();
-    game.X = wrongMark();
-    game.markParent = v.panel;
+    wireRound(v, game);
 
     for (int i = 0; i < 4; ++i) {
         float x = i % 2 == 0 ? -255 : 255;

@@ -1,7 +1,6 @@
 #include "games/words/word_quiz_screen.hpp"
 
 #include "games/words/word_answer_checkers.hpp"
-#include "services/answer_marks.hpp"
 #include "services/ui_builders.hpp"
 
 namespace sb {
@@ -39,11 +38,7 @@ GameScreen buildQuizScreen(World& world, Object& canvas, const std::string& beha
     auto& quiz = v.panel->addComponent<Quiz>();
     quiz.Ques = ques.getComponent<Text>();
     quiz.answerText = answer.getComponent<Text>();
-    quiz.timeTX = v.timeTX;
-    quiz.scoreTX = v.scoreTX;
-    quiz.O = rightMark();
-    quiz.X = wrongMark();
-    quiz.markParent = v.panel;
+    wireRound(v, quiz);
 
     std::vector<Object*> buttons;
     void (WordQuiz::*clicks[])() = {&WordQuiz::Bt0Click, &WordQuiz::Bt1Click, &WordQuiz::Bt2Click,

@@ -10,6 +10,7 @@ namespace sb {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 // The app run headless against the real account service, as a person would use it: the
 // registration screen with its agreements, then signing in with the right and a wrong PIN.
@@ -64,6 +65,68 @@ TEST_F(AccountScript, ANewMemberRegistersThenSignsInAndAWrongPinIsRefused) {
     auto again = run(std::string(kRegister) + "until active AlertBox\ntext AlertBox/card/Atext\nscene\n");
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_THAT(again.lines(), ElementsAre(accounts::messages::identifierTaken, "title"));
+}
+
+// The title screen's own rules, driven as a person would: nothing here needs the service's answer.
+TEST_F(AccountScript, TheTitleScreensBoxesAndPagesFollowTheirButtons) {
+    struct Case {
+        const char* what;
+        std::string script;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"one agreement is not enough",
+         "press registerScreenBtn\npress joinBtn\npress CheckMust1\npress JoinPop1/nextBtn\n"
+         "text QboxCont\nactive QBox\nactive JoinPop1\nactive JoinPopIndi\n",
+         {"전부 동의해주셔야 합니다.", "1", "1", "0"}},
+        {"the identifier check always says available",
+         "press registerScreenBtn\npress joinBtn\npress CheckMust1\npress CheckMust2\npress JoinPop1/nextBtn\n"
+         "type JoinPopIndi/idField kim_01\npress JoinPopIndi/idCheckBtn\ntext QboxCont\n",
+         {"사용가능한 아이디 입니다."}},
+        {"leaving the member page returns to the main panel with every popup hidden",
+         "press registerScreenBtn\npress joinBtn\npress CheckMust1\npress CheckMust2\npress JoinPop1/nextBtn\n"
+         "press JoinPopIndi/stopBtn\npress GoQBox/card/yesBtn\n"
+         "active main\nactive GoQBox\nactive JoinPop\nactive PWSearchPop\n",
+         {"1", "0", "0", "0"}},
+        {"the back key on the main panel asks to quit, and no keeps everything",
+         "key Escape\ntext sboxText\nactive SBox\npress SBox/card/noBtn\nactive SBox\nactive main\nscene\n",
+         {"종료하시겠습니까?", "1", "0", "1", "title"}},
+    };
+    for (const auto& c : cases) {
+        auto r = run(c.script);
+        ASSERT_EQ(r.status, 0) << c.what << ": " << r.err;
+        EXPECT_EQ(r.lines(), c.lines) << c.what;
+    }
+}
+
+TEST_F(AccountScript, SpacesAloneAreNoIdentifierAndPaddedValuesStillRegisterAndSignIn) {
+    const auto attempts = [] {
+        const std::string log = service_->log();
+        std::size_t n = 0;
+        for (std::size_t at = log.find("login "); at != std::string::npos; at = log.find("login ", at + 1)) ++n;
+        return n;
+    };
+    const std::size_t before = attempts();
+    auto blank = run(signIn("   ", "120934") + "frames 3\nactive AlertBox\ntext AlertBox/card/Atext\nscene\n");
+    ASSERT_EQ(blank.status, 0) << blank.err;
+    EXPECT_THAT(blank.lines(), ElementsAre("1", login_messages::kEmptyId, "title"));
+    EXPECT_EQ(attempts(), before) << "nothing may be sent for an identifier of spaces";
+
+    const std::string padded =
+        "press registerScreenBtn\npress joinBtn\npress CheckMust1\npress CheckMust2\npress JoinPop1/nextBtn\n"
+        "type JoinPopIndi/idField   lee_03  \n"
+        "type JoinPopIndi/nameField  이영희 \n"
+        "type JoinPopIndi/phoneField  010-2222-3333 \n"
+        "type JoinPopIndi/pinField 583920\n"
+        "type JoinPopIndi/pinAgainField 583920\n"
+        "press JoinPopIndi/registerBtn\nuntil scene mainmenu\nscene\n";
+    auto registered = run(padded);
+    ASSERT_EQ(registered.status, 0) << registered.err;
+    EXPECT_THAT(registered.lines(), ElementsAre("mainmenu"));
+    EXPECT_THAT(service_->log(), HasSubstr("register Success 127.0.0.1 lee_03\n"));
+
+    auto signedIn = run(signIn(" lee_03 ", "583920") + "until scene mainmenu\nscene\n");
+    ASSERT_EQ(signedIn.status, 0) << signedIn.err;
+    EXPECT_THAT(signedIn.lines(), ElementsAre("mainmenu"));
 }
 
 TEST_F(AccountScript, ARememberedIdentifierIsFilledInOnTheNextRun) {

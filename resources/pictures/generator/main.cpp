@@ -18,9 +18,9 @@ int main(int argc, char** argv) {
         if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
         std::ostringstream text;
         text << in.rdbuf();
-        const std::vector<sb::PictureSpec> specs = sb::readManifest(text.str());
+        const std::vector<sb::PictureRecipe> recipes = sb::readManifest(text.str());
         sb::PictureGenerator generator;
-        const auto written = generator.writeAll(specs, argv[2]);
+        const auto written = generator.writeAll(recipes, argv[2]);
         if (argc == 5) {
             sb::FontSet fonts;
             sb::Surface sheet = sb::contactSheet(generator.made(), fonts.get(22, false));

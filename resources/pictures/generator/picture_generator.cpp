@@ -50,34 +50,34 @@ TTF_Font* PictureGenerator::emoji() {
     return emoji_;
 }
 
-const SDL_Surface& PictureGenerator::make(const PictureSpec& spec) {
+const SDL_Surface& PictureGenerator::make(const PictureRecipe& recipe) {
     Surface s;
-    switch (spec.method) {
-    case PictureMethod::Emoji: s = drawEmoji(emoji(), spec.codePoints, spec.row); break;
-    case PictureMethod::Shape: s = drawShape(spec.shape, spec.colour, spec.width, spec.height); break;
+    switch (recipe.method) {
+    case PictureMethod::Emoji: s = drawEmoji(emoji(), recipe.codePoints, recipe.row); break;
+    case PictureMethod::Shape: s = drawShape(recipe.shape, recipe.colour, recipe.width, recipe.height); break;
     case PictureMethod::Text:
         if (!korean_) korean_ = std::make_unique<FontSet>();
-        s = drawText([this](int size) { return korean_->get(size, true); }, spec.text, spec.colour, spec.width,
-                     spec.height, spec.row);
+        s = drawText([this](int size) { return korean_->get(size, true); }, recipe.text, recipe.colour, recipe.width,
+                     recipe.height, recipe.row);
         break;
     case PictureMethod::Crop: {
-        auto source = made_.find(spec.text);
+        auto source = made_.find(recipe.text);
         if (source == made_.end())
-            throw ManifestError("manifest row " + std::to_string(spec.row) + ", column What: \"" + spec.text +
+            throw ManifestError("manifest row " + std::to_string(recipe.row) + ", column What: \"" + recipe.text +
                                 "\" has not been made");
-        s = cropPicture(*source->second, spec.x, spec.y, spec.width, spec.height, spec.row);
+        s = cropPicture(*source->second, recipe.x, recipe.y, recipe.width, recipe.height, recipe.row);
         break;
     }
     }
-    return *(made_[spec.path] = std::move(s));
+    return *(made_[recipe.path] = std::move(s));
 }
 
-std::vector<std::filesystem::path> PictureGenerator::writeAll(const std::vector<PictureSpec>& specs,
+std::vector<std::filesystem::path> PictureGenerator::writeAll(const std::vector<PictureRecipe>& recipes,
                                                               const std::filesystem::path& out) {
     std::vector<std::filesystem::path> written;
-    for (const PictureSpec& spec : specs) {
-        const SDL_Surface& s = make(spec);
-        std::filesystem::path file = out / (spec.path + ".png");
+    for (const PictureRecipe& recipe : recipes) {
+        const SDL_Surface& s = make(recipe);
+        std::filesystem::path file = out / (recipe.path + ".png");
         std::filesystem::create_directories(file.parent_path());
         if (IMG_SavePNG(const_cast<SDL_Surface*>(&s), file.c_str()) != 0)
             throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());

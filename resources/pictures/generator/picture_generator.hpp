@@ -23,11 +23,11 @@ public:
     PictureGenerator(const PictureGenerator&) = delete;
     PictureGenerator& operator=(const PictureGenerator&) = delete;
 
-    // Draws SPEC; throws ManifestError naming its row when it cannot be made.
-    const SDL_Surface& make(const PictureSpec& spec);
+    // Draws RECIPE; throws ManifestError naming its row when it cannot be made.
+    const SDL_Surface& make(const PictureRecipe& recipe);
     // Makes every picture and writes each as OUT/PATH.png, then removes the PNG files under
     // OUT that no row makes any more. Returns the files written, in manifest order.
-    std::vector<std::filesystem::path> writeAll(const std::vector<PictureSpec>& specs, const std::filesystem::path& out);
+    std::vector<std::filesystem::path> writeAll(const std::vector<PictureRecipe>& recipes, const std::filesystem::path& out);
     // The pictures made so far, by path.
     const std::map<std::string, Surface>& made() const { return made_; }
 

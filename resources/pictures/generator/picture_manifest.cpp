@@ -87,13 +87,13 @@ void checkPath(const RowReader& r, const std::string& path, const std::string& c
 
 }  // namespace
 
-std::vector<PictureSpec> readManifest(std::string_view csv) {
-    std::vector<PictureSpec> specs;
+std::vector<PictureRecipe> readManifest(std::string_view csv) {
+    std::vector<PictureRecipe> recipes;
     std::set<std::string> seen;
     const CsvTable table = CSVReader::Parse(csv);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const RowReader r(table[i], i);
-        PictureSpec s;
+        PictureRecipe s;
         s.row = i;
         s.path = r.required("Path");
         checkPath(r, s.path, "Path");
@@ -125,9 +125,9 @@ std::vector<PictureSpec> readManifest(std::string_view csv) {
         } else {
             r.fail("Method", "\"" + method + "\" is not emoji, shape, text or crop");
         }
-        specs.push_back(std::move(s));
+        recipes.push_back(std::move(s));
     }
-    return specs;
+    return recipes;
 }
 
 }  // namespace sb

@@ -17,7 +17,7 @@ enum class PictureMethod { Emoji, Shape, Text, Crop };
 enum class Shape { Circle, Square, Triangle, Star };
 
 // One picture the manifest asks for, as its row says.
-struct PictureSpec {
+struct PictureRecipe {
     std::size_t row = 0;        // data row index, from 0
     std::string path;           // resource path, e.g. "Game_Img/ChooseName/apple"
     PictureMethod method = PictureMethod::Emoji;
@@ -31,6 +31,6 @@ struct PictureSpec {
 
 // Reads the manifest (a CSV table with the columns Path, Method, What, Colour, X, Y, Width,
 // Height; see resources/README.md). Throws ManifestError at the first row that is wrong.
-std::vector<PictureSpec> readManifest(std::string_view csv);
+std::vector<PictureRecipe> readManifest(std::string_view csv);
 
 }  // namespace sb

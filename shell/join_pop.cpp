@@ -12,8 +12,7 @@ void JoinPop::onEnable() {
 
 void JoinPop::JoinPop2Go() {
     if (CheckMust1 && CheckMust1->isOn() && CheckMust2 && CheckMust2->isOn()) {
-        hide(JoinPop1);
-        show(JoinPopIndi);
+        switchPanel(JoinPop1, JoinPopIndi);
         return;
     }
     notice("전부 동의해주셔야 합니다.");

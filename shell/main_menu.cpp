@@ -1,27 +1,9 @@
 #include "shell/main_menu.hpp"
 
 #include "platform/world.hpp"
-
-#include <initializer_list>
+#include "shell/panels.hpp"
 
 namespace sb {
-namespace {
-
-void show(Ref<Object>& o) {
-    if (o) o->setActive(true);
-}
-void hide(Ref<Object>& o) {
-    if (o) o->setActive(false);
-}
-void hideAll(std::initializer_list<Ref<Object>*> list) {
-    for (auto* o : list) hide(*o);
-}
-void switchPanel(Ref<Object>& from, Ref<Object>& to) {
-    hide(from);
-    show(to);
-}
-
-}  // namespace
 
 void MainMenu::awake() {
     show(menuhome);

@@ -11,22 +11,13 @@ void MainSC::MainGo() { show(GoQBox); }
 
 void MainSC::GoQBoxYes() {
     show(main);
-    hide(GoQBox);
-    hide(PWSearchPop);
-    hide(JoinPop);
-    hide(JoinPopindi);
+    hideAll({&GoQBox, &PWSearchPop, &JoinPop, &JoinPopindi});
 }
 
 void MainSC::GoQBoxNo() { hide(GoQBox); }
 
-void MainSC::PWSearch() {
-    hide(main);
-    show(PWSearchPop);
-}
+void MainSC::PWSearch() { switchPanel(main, PWSearchPop); }
 
-void MainSC::JoinClick() {
-    hide(main);
-    show(JoinPop);
-}
+void MainSC::JoinClick() { switchPanel(main, JoinPop); }
 
 }  // namespace sb

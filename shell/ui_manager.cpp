@@ -16,14 +16,8 @@ void UIManager::awake() {
     world().destroy(*this);
 }
 
-void UIManager::LoginScreen() {
-    show(loginUI);
-    hide(registerUI);
-}
+void UIManager::LoginScreen() { switchPanel(registerUI, loginUI); }
 
-void UIManager::RegisterScreen() {
-    hide(loginUI);
-    show(registerUI);
-}
+void UIManager::RegisterScreen() { switchPanel(loginUI, registerUI); }
 
 }  // namespace sb

@@ -8,23 +8,18 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const char* kOpenQuiz =
-    "scene mainmenu\n"
-    "press gameRoomBtn\n"
-    "press game1Btn\n"
-    "press QuizAntonymEntry/easyBtn\n"
-    "press gameStartPopUp/startPopUp/startBtn\n";
+const std::string kOpenQuiz = test::openGameScript("game1Btn", "QuizAntonym");
 
 // With a fixed seed the round is the same on every run, so a first run can read the right
 // answer that a second run then presses by its label, as a person reading the screen would.
 TEST(AntonymRoundScript, APlayedRoundKeepsItsBestScoreAcrossRuns) {
-    auto peek = test::runScript(std::string(kOpenQuiz) + "text QuizAntonym/board/answerText\n", "", "--seed 5");
+    auto peek = test::runScript(kOpenQuiz + "text QuizAntonym/board/answerText\n", "", "--seed 5");
     ASSERT_EQ(peek.status, 0) << peek.err;
     ASSERT_EQ(peek.lines().size(), 1u);
     const std::string right = peek.lines()[0];
 
     auto data = test::freshTempDir("antonym-data").string();
-    auto play = test::runScript(std::string(kOpenQuiz) + "press-text " + right +
+    auto play = test::runScript(kOpenQuiz + "press-text " + right +
                                     "\n"
                                     "seconds 0.6\n"
                                     "text QuizAntonym/statusBar/scoreTX\n"

@@ -8,23 +8,18 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const char* kOpenGame =
-    "scene mainmenu\n"
-    "press gameRoomBtn\n"
-    "press game3Btn\n"
-    "press GameMake10Entry/easyBtn\n"
-    "press gameStartPopUp/startPopUp/startBtn\n";
+const std::string kOpenGame = test::openGameScript("game3Btn", "GameMake10");
 
 // With a fixed seed the round is the same on every run: a first run reads the equation, a second
 // presses the number that completes it, as a person doing the sum would.
 TEST(Make10RoundScript, TheRightNumberFadesInScoresAndIsKeptAsTheBest) {
-    auto peek = test::runScript(std::string(kOpenGame) + "text GameMake10/board/equationCard/Ques\n", "", "--seed 9");
+    auto peek = test::runScript(kOpenGame + "text GameMake10/board/equationCard/Ques\n", "", "--seed 9");
     ASSERT_EQ(peek.status, 0) << peek.err;
     ASSERT_EQ(peek.lines().size(), 1u);
     const int missing = 10 - std::stoi(peek.lines()[0]);
 
     auto data = test::freshTempDir("make10-data").string();
-    auto play = test::runScript(std::string(kOpenGame) + "press-text " + std::to_string(missing) +
+    auto play = test::runScript(kOpenGame + "press-text " + std::to_string(missing) +
                                     "\n"
                                     "frames 3\n"
                                     "active GameMake10/board/equationCard/Answer\n"

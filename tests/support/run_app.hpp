@@ -16,6 +16,10 @@ struct AppRun {
 // (or DATADIR when given, so a later run sees what an earlier one stored).
 AppRun runScript(const std::string& script, const std::string& dataDir = "", const std::string& extraArgs = "");
 
+// Script lines that open a game as a person would: the main menu, the game room, the game's
+// group, the game's entry at its easy level, then the start button of its instructions.
+std::string openGameScript(const std::string& groupButton, const std::string& behaviour);
+
 // Runs the built app with ARGS (no script).
 AppRun runApp(const std::string& args);
 

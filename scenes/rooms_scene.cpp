@@ -1,5 +1,6 @@
 #include "scenes/rooms_scene.hpp"
 
+#include "scenes/activity_pages.hpp"
 #include "scenes/daily_tools_scene.hpp"
 #include "scenes/menu_layout.hpp"
 #include "selfcheck/check_list_checker.hpp"
@@ -29,7 +30,7 @@ struct SubPage {
     Ref<Object> MainMenu::*field;
     const char* name;
     const char* title;
-    const char* notice;
+    const char* notice;  // null: the page has a builder of its own
     void (MainMenu::*open)();
 };
 
@@ -44,7 +45,8 @@ Ref<Object> pageWithSubPages(World& world, Object& canvas, MainMenu& menu, const
     tiles.insert(tiles.end(), extra.begin(), extra.end());
     tileGrid(world, top, menu, tiles, 620);
     top.setActive(false);
-    for (const SubPage& p : pages) menu.*p.field = hiddenPage(world, canvas, p.name, p.title, menu, back, p.notice);
+    for (const SubPage& p : pages)
+        if (p.notice) menu.*p.field = hiddenPage(world, canvas, p.name, p.title, menu, back, p.notice);
     return top;
 }
 
@@ -177,21 +179,21 @@ void buildMediaRoom(World& world, Object& canvas, MainMenu& menu) {
                                 "체조와 노래 영상이 이곳에 나옵니다.");
 }
 
-void buildActivityRoom(World& world, Object& canvas, MainMenu& menu) {
+void buildActivityRoom(World& world, Object& canvas, MainMenu& menu, const AppSettings& settings) {
     menu.actiRoom = pageWithSubPages(
         world, canvas, menu, "actiRoom", "활동실", &MainMenu::HomeGoClick, &MainMenu::ActiRoomBackClick,
-        {{&MainMenu::actiRoom1, "actiRoom1", "맨손 체조", "의자에 앉아서 하는 쉬운 체조를 소개합니다.",
-          &MainMenu::ActiRoom1Click},
+        {{&MainMenu::actiRoom1, "actiRoom1", "맨손 체조", nullptr, &MainMenu::ActiRoom1Click},
          {&MainMenu::actiRoom2, "actiRoom2", "노래 부르기", "함께 부르기 좋은 노래를 소개합니다.",
           &MainMenu::ActiRoom2Click},
-         {&MainMenu::actiRoom3, "actiRoom3", "그림 그리기", "색칠하기와 따라 그리기를 소개합니다.",
-          &MainMenu::ActiRoom3Click},
+         {&MainMenu::actiRoom3, "actiRoom3", "그림 그리기", nullptr, &MainMenu::ActiRoom3Click},
          {&MainMenu::actiRoom4, "actiRoom4", "손으로 만들기", "종이접기와 손뜨개를 소개합니다.",
           &MainMenu::ActiRoom4Click}},
         {{"calendarBtn", "달력", &MainMenu::CalendarRoomClick},
          {"alarmBtn", "약 먹을 시간", &MainMenu::AlarmRoomClick},
          {"acti5Btn", "나들이", &MainMenu::ActiRoom5Click},
          {"companionBtn", "함께 쓰는 앱", &MainMenu::ActiRoomClick, ui::colors::calm}});
+    buildExercisePage(world, canvas, menu);
+    buildDrawingPage(world, canvas, menu, settings.picturesFolder);
     menu.actiRoom5 = pageWithSubPages(
         world, canvas, menu, "actiRoom5", "나들이", &MainMenu::ActiRoomBackClick, &MainMenu::ActiRoom5BackClick,
         {{&MainMenu::actiRoom51, "actiRoom51", "가까운 공원", "걷기 좋은 가까운 공원을 소개합니다.",

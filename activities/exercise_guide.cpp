@@ -82,7 +82,7 @@ void ExerciseGuide::refresh() {
         case State::Ready:
         case State::Running: t->set(left); break;
         case State::Paused: t->set(left + " (멈춤)"); break;
-        case State::Done: t->set(last ? "체조를 모두 마쳤어요. 수고하셨습니다!" : "잘하셨어요! 다음 동작으로 가세요."); break;
+        case State::Done: t->set(last ? "모두 마쳤어요. 수고하셨어요!" : "잘하셨어요! 다음 동작으로 가세요."); break;
         }
     if (Text* t = timerBtnTX.get()) {
         static const char* const labels[] = {"시작", "잠깐 멈춤", "계속하기", "한 번 더"};

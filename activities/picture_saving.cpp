@@ -24,7 +24,8 @@ std::vector<fs::path> pictureFolderChoices(const std::string& configured, const 
     if (xdgAnswer) {
         std::string answer = *xdgAnswer;
         while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r')) answer.pop_back();
-        offer(answer);
+        // The home folder is its answer when no Pictures folder is set; ~/Pictures is tidier then.
+        if (fs::path(answer) != home) offer(answer);
     }
     if (!home.empty()) {
         offer(home / "Pictures");

@@ -12,7 +12,7 @@ namespace sb {
 // The folders a drawing may be saved in, best first: the configured one (when set), the
 // desktop's Pictures folder as xdg-user-dir names it, ~/Pictures, and the home folder itself.
 // XDG_ANSWER is what xdg-user-dir printed (nothing when it could not be run); only absolute
-// folders count.
+// folders count, and an answer that is the home folder (nothing configured) yields to ~/Pictures.
 std::vector<std::filesystem::path> pictureFolderChoices(const std::string& configured,
                                                         const std::optional<std::string>& xdgAnswer,
                                                         const std::filesystem::path& home);

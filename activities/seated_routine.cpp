@@ -3,10 +3,10 @@
 namespace sb {
 
 const char* const kExerciseSafetyNote =
-    "바퀴가 없는 튼튼한 의자에 앉아서 하세요.\n"
-    "모든 동작은 천천히, 아프지 않을 만큼만 하세요.\n"
-    "아프거나 어지러우면 바로 멈추고 쉬세요.\n"
-    "수술을 받은 지 얼마 되지 않았거나 몸이 좋지 않으면 먼저 의사와 상의하세요.";
+    "· 바퀴가 없는 튼튼한 의자에 앉아서 하세요.\n\n"
+    "· 모든 동작은 천천히, 아프지 않을 만큼만 하세요.\n\n"
+    "· 아프거나 어지러우면 바로 멈추고 쉬세요.\n\n"
+    "· 수술을 받은 지 얼마 되지 않았거나 몸이 좋지 않으면 먼저 의사와 상의하세요.";
 
 const std::vector<ExerciseStep>& seatedRoutine() {
     static const std::vector<ExerciseStep> steps = {

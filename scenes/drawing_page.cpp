@@ -68,20 +68,20 @@ void buildDrawingPage(World& world, Object& canvas, MainMenu& menu, const std::s
     drag.onDragMove.bind(board, &DrawingBoard::ExtendStroke);
     drag.onDragEnd.bind(board, &DrawingBoard::EndStroke);
 
-    Object& swatches = ui::place(world.create("colours", &page), {0, -380, 1080, 170});
+    Object& swatches = ui::place(world.create("colours", &page), {0, -370, 1080, 160});
     for (int i = 0; i < static_cast<int>(std::size(kColours)); ++i) {
-        const ui::Box box{-450 + 150.0f * i, 0, 120, 120};
-        board.colourMarks.push_back(choiceMark(world, swatches, std::string(kColourNames[i]) + "Mark", box, 60));
-        Object& swatch = ui::panel(world, swatches, kColourNames[i], box, kColours[i], 60);
+        const ui::Box box{-450 + 150.0f * i, 0, 112, 112};
+        board.colourMarks.push_back(choiceMark(world, swatches, std::string(kColourNames[i]) + "Mark", box, 56));
+        Object& swatch = ui::panel(world, swatches, kColourNames[i], box, kColours[i], 56);
         swatch.addComponent<Button>();
         ui::buttonOf(ui::withClick(swatch)).onClick.bind(board, &DrawingBoard::SetColour, i);
         board.colours.push_back(kColours[i]);
     }
 
-    Object& brushes = ui::place(world.create("brushes", &page), {0, -565, 1080, 190});
+    Object& brushes = ui::place(world.create("brushes", &page), {0, -540, 1080, 180});
     for (int i = 0; i < static_cast<int>(std::size(kBrushes)); ++i) {
         const BrushChoice& b = kBrushes[i];
-        const ui::Box box{-340 + 340.0f * i, 0, 300, 150};
+        const ui::Box box{-340 + 340.0f * i, 0, 300, 140};
         board.brushMarks.push_back(choiceMark(world, brushes, std::string(b.name) + "Mark", box, 36));
         ui::ButtonStyle plain{ui::colors::card, ui::colors::ink, ui::sizes::button, 36};
         Object& button = ui::withClick(ui::button(world, brushes, b.name, b.text, box, plain));
@@ -106,7 +106,7 @@ void buildDrawingPage(World& world, Object& canvas, MainMenu& menu, const std::s
     for (int i = 0; i < 3; ++i) {
         const ui::ButtonStyle style{actions[i].fill, ui::colors::actionText, ui::sizes::button, 36};
         Object& b = ui::withClick(ui::button(world, page, actions[i].name, actions[i].text,
-                                             {-345 + 345.0f * i, -745, 325, 170}, style));
+                                             {-345 + 345.0f * i, -740, 325, 160}, style));
         ui::buttonOf(b).onClick.bind(board, actions[i].handler);
     }
     ui::label(world, page, "hint", "손가락으로 종이 위를 그어 그려 보세요.", {0, -885, 1000, 100}, ui::sizes::body,

@@ -11,7 +11,7 @@ Object& buildSafetyNote(World& world, Object& page, MainMenu& menu, ExerciseGuid
     Object& card = ui::panel(world, backdrop, "card", {0, -60, 980, 1500}, ui::colors::card, 48);
     ui::label(world, card, "title", "체조하기 전에 꼭 읽어 주세요", {0, 610, 900, 130}, ui::sizes::heading,
               ui::colors::accentInk, Align::Center, true);
-    ui::label(world, card, "note", kExerciseSafetyNote, {0, 130, 880, 760}, ui::sizes::body, ui::colors::ink,
+    ui::label(world, card, "note", kExerciseSafetyNote, {0, 110, 880, 860}, ui::sizes::body, ui::colors::ink,
               Align::Left);
     Object& ok = ui::withClick(ui::button(world, card, "okBtn", "알겠습니다. 시작할게요", {0, -430, 860, 180}));
     ui::buttonOf(ok).onClick.bind(guide, &ExerciseGuide::SafetyOK);
@@ -31,12 +31,12 @@ void buildExercisePage(World& world, Object& canvas, MainMenu& menu) {
                                          ui::colors::softInk));
     guide.titleTX = ui::labelOf(ui::label(world, page, "titleText", "", {0, 590, 960, 100}, ui::sizes::heading,
                                           ui::colors::action, Align::Center, true));
-    Object& picture = ui::panel(world, page, "picture", {0, 250, 560, 560}, ui::colors::card, 40);
+    Object& picture = ui::panel(world, page, "picture", {0, 215, 640, 640}, ui::colors::card, 40);
     guide.pictureIMG = *picture.getComponent<Image>();
     picture.getComponent<Image>()->preserveAspect = true;
-    guide.howToTX = ui::labelOf(ui::label(world, page, "howToText", "", {0, -250, 980, 380}, ui::sizes::body,
+    guide.howToTX = ui::labelOf(ui::label(world, page, "howToText", "", {0, -290, 980, 340}, ui::sizes::body,
                                           ui::colors::ink, Align::Left));
-    guide.timeTX = ui::labelOf(ui::label(world, page, "timeText", "", {0, -520, 980, 110}, ui::sizes::heading,
+    guide.timeTX = ui::labelOf(ui::label(world, page, "timeText", "", {0, -530, 980, 110}, ui::sizes::heading,
                                          ui::colors::accentInk, Align::Center, true));
 
     ui::ButtonStyle side{ui::colors::calm, ui::colors::actionText, ui::sizes::button, 36};

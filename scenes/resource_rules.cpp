@@ -1,5 +1,6 @@
 #include "scenes/resource_rules.hpp"
 
+#include "activities/exercise_check.hpp"
 #include "games/matching/matching_checks.hpp"
 #include "games/pictures/choice_table_checks.hpp"
 #include "games/pictures/choose_name_check.hpp"
@@ -42,6 +43,7 @@ const std::vector<ResourceRule>& resourceRules() {
         {"CheckSetSC", checkCheckListTable},
         {"SwipeCardManager", checkSwipeTestTable},
         {"reqCSVSC", checkReadingTable},
+        {"ExerciseGuide", checkExercisePictures},
     };
     return rules;
 }

@@ -26,7 +26,7 @@ TEST_F(ExercisePage, OpensOnTheFirstMovementBehindTheSafetyNote) {
     EXPECT_EQ(timeText(), "남은 시간 1분");
     EXPECT_EQ(text("actiRoom1/timerBtn"), "시작");
     EXPECT_EQ(at("actiRoom1/picture").getComponent<Image>()->picture(), "Activity/Exercise/breathe")
-        << "the movement's picture is among the shipped ones";
+        << "the first movement's picture";
 }
 
 TEST_F(ExercisePage, TheTimerRunsOnlyWhileStartedAndWhileGameTimeRuns) {
@@ -85,7 +85,7 @@ TEST_F(ExercisePage, StepsGoBackAndForthWithinTheRoutineEachReadyAtItsFullTime) 
     EXPECT_FALSE(press("actiRoom1/nextBtn")) << "no step after the last";
     press("actiRoom1/timerBtn");
     seconds(61);
-    EXPECT_EQ(timeText(), "체조를 모두 마쳤어요. 수고하셨습니다!");
+    EXPECT_EQ(timeText(), "모두 마쳤어요. 수고하셨어요!");
     press("actiRoom1/prevBtn");
     EXPECT_EQ(text("actiRoom1/titleText"), seatedRoutine()[count - 2].title);
 

@@ -18,7 +18,7 @@ TEST(PictureFolderChoices, PutsTheSettingThenTheDesktopsFolderThenPicturesAndHom
         {"/srv/drawings", "/home/kim/사진", {"/srv/drawings", "/home/kim/사진", "/home/kim/Pictures", "/home/kim"}},
         {"", std::nullopt, {"/home/kim/Pictures", "/home/kim"}},
         // With no Pictures folder configured the desktop answers with the home folder itself.
-        {"", "/home/kim\n", {"/home/kim", "/home/kim/Pictures"}},
+        {"", "/home/kim\n", {"/home/kim/Pictures", "/home/kim"}},
         {"drawings", "사진", {"/home/kim/Pictures", "/home/kim"}},
     };
     for (const auto& c : cases) EXPECT_EQ(pictureFolderChoices(c.configured, c.xdg, "/home/kim"), c.expected) << c.configured;

@@ -6,11 +6,12 @@
 
 namespace sb {
 
-// The activity room's 맨손 체조 page (`actiRoom1`): the seated routine, step by step.
-void buildExercisePage(World& world, Object& canvas, MainMenu& menu);
+// Fills the activity room's 맨손 체조 page (`actiRoom1`, below its title bar): the seated
+// routine, step by step; its safety note's "다음에 할게요" goes back through MENU.
+void fillExercisePage(World& world, Object& page, MainMenu& menu);
 
-// Its 그림 그리기 page (`actiRoom3`): a paper, colours, brushes, undo, clear-all and saving.
-// PICTURES_FOLDER is where pictures go first (empty: the desktop's Pictures folder).
-void buildDrawingPage(World& world, Object& canvas, MainMenu& menu, const std::string& picturesFolder);
+// Fills its 그림 그리기 page (`actiRoom3`): a paper, colours, brushes, undo, clear-all and
+// saving. PICTURES_FOLDER is where pictures go first (empty: the desktop's Pictures folder).
+void fillDrawingPage(World& world, Object& page, const std::string& picturesFolder);
 
 }  // namespace sb

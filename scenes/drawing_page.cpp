@@ -55,9 +55,7 @@ Object& savedPopup(World& world, Object& page, DrawingBoard& board) {
 
 }  // namespace
 
-void buildDrawingPage(World& world, Object& canvas, MainMenu& menu, const std::string& picturesFolder) {
-    Object& page = roomPage(world, canvas, "actiRoom3", "그림 그리기", menu, &MainMenu::ActiRoomBackClick);
-    page.setActive(false);
+void fillDrawingPage(World& world, Object& page, const std::string& picturesFolder) {
     auto& board = page.addComponent<DrawingBoard>();
 
     ui::panel(world, page, "paperEdge", {0, 220, kPaperSide + 12, kPaperSide + 12}, ui::colors::muted);
@@ -115,7 +113,6 @@ void buildDrawingPage(World& world, Object& canvas, MainMenu& menu, const std::s
     board.clearPop = questionPopup(world, page, board);
     board.savedPop = savedPopup(world, page, board);
     board.saveFolders = [picturesFolder] { return pictureFolderChoices(picturesFolder); };
-    menu.actiRoom3 = page;
 }
 
 }  // namespace sb

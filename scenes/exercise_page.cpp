@@ -23,9 +23,7 @@ Object& buildSafetyNote(World& world, Object& page, MainMenu& menu, ExerciseGuid
 
 }  // namespace
 
-void buildExercisePage(World& world, Object& canvas, MainMenu& menu) {
-    Object& page = roomPage(world, canvas, "actiRoom1", "맨손 체조", menu, &MainMenu::ActiRoomBackClick);
-    page.setActive(false);
+void fillExercisePage(World& world, Object& page, MainMenu& menu) {
     auto& guide = page.addComponent<ExerciseGuide>();
     guide.stepTX = ui::labelOf(ui::label(world, page, "stepText", "", {0, 680, 960, 80}, ui::sizes::body,
                                          ui::colors::softInk));
@@ -54,7 +52,6 @@ void buildExercisePage(World& world, Object& canvas, MainMenu& menu) {
     ui::buttonOf(safety).onClick.bind(guide, &ExerciseGuide::SafetyOpen);
 
     guide.safetyPop = buildSafetyNote(world, page, menu, guide);
-    menu.actiRoom1 = page;
 }
 
 }  // namespace sb

@@ -5,6 +5,7 @@
 #include "platform/ui_events.hpp"
 #include "platform/widgets.hpp"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -134,6 +135,13 @@ int AutomationDriver::run(std::istream& script) {
                 break;
             }
             case ScriptVerb::Active: out << (resolvePath(world, arg).activeInHierarchy() ? 1 : 0) << '\n'; break;
+            case ScriptVerb::Where: {
+                // Where a tap lands on it: the centre of its rectangle as drawn, in canvas units.
+                const Rect r = resolvePath(world, arg).worldRect();
+                const Vec2 at = worldToCanvas({r.cx, r.cy});
+                out << std::lround(at.x) << ' ' << std::lround(at.y) << '\n';
+                break;
+            }
             case ScriptVerb::Tree:
                 if (arg.empty())
                     for (Object* r : world.roots()) printTree(out, *r, 0);

@@ -31,6 +31,15 @@ GameScreenView GameScreenView::build(World& world, Object& canvas, const std::st
     return v;
 }
 
+void GameScreenView::prefixTimeLabel() {
+    Object& time = timeTX->object();
+    if (Object* status = time.parent())
+        if (Object* caption = status->child("timeCaption")) caption->setActive(false);
+    // Its digits still end where the unit "초" begins.
+    ui::place(time, {-250, 0, 380, 150});
+    timeTX->fontSize = 76;
+}
+
 void GameScreenView::finish(World& world) {
     gamePopUp = &buildResultPopup(world, *panel);
     Object& card = *gamePopUp->child("card");

@@ -32,7 +32,10 @@ void GameLauncher::showInstruction() {
     if (startPopUp->Tutorial) startPopUp->Tutorial->setActive(false);
     if (rulesText && game_) rulesText->set(game_->roundRules());
     startPopUp->SetGameTitle(level_ == 2 && hardGameNo ? hardGameNo : gameNo);
-    if (!instruction.empty() && startPopUp->popUpText) startPopUp->popUpText->set(instruction);
+    // Its how-to card says the same: the general text speaks of answer buttons it does not have.
+    if (instruction.empty()) return;
+    if (startPopUp->popUpText) startPopUp->popUpText->set(instruction);
+    if (startPopUp->tutoPopUpText) startPopUp->tutoPopUpText->set(instruction);
 }
 
 bool GameLauncher::open() {

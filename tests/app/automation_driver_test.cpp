@@ -99,6 +99,16 @@ TEST_F(AutomationDriverTest, TextPrintsAFieldAsItShows) {
     EXPECT_EQ(out.str(), "김순자\n\u25CF\u25CF\u25CF\u25CF\n");
 }
 
+// A scaled parent moves and shrinks what it holds; where prints what a tap must hit.
+TEST_F(AutomationDriverTest, WherePrintsTheDrawnCentreAsATapTakesIt) {
+    Object& area = world().create("area");
+    area.transform().localPosition = {100, -200, 0};
+    area.transform().localScale = {0.5f, 0.5f, 1};
+    world().create("dot", &area).transform().localPosition = {-300, 400, 0};
+    EXPECT_EQ(run("where area/dot\nwhere area\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "490 960\n640 1160\n");
+}
+
 TEST_F(AutomationDriverTest, APressThatDoesNothingStopsTheScriptWithItsLine) {
     auto& off = world().create("off").addComponent<Button>();
     off.setEnabled(false);

@@ -2,6 +2,8 @@
 
 #include "games/touch/bandi_object.hpp"
 #include "games/touch/game_sc6.hpp"
+#include "platform/camera.hpp"
+#include "platform/physics.hpp"
 #include "services/ui_builders.hpp"
 #include "shell/small_behaviours/layout_behaviours.hpp"
 #include "shell/small_behaviours/self_removal.hpp"
@@ -13,9 +15,9 @@ namespace {
 // by this and lifted by kPlayLift, every pop-up lies whole on the sky, clear of the labels.
 constexpr float kPlayScale = 0.8f;
 constexpr float kPlayLift = 80;
-// Where a tap catches a pop-up (240 px across as drawn), round its picture (216 px): the band
-// between them lets a finger that lands just off the picture's edge still count.
-constexpr float kPopUpSide = 300;
+// Where a tap catches a pop-up (its body, 240 px across as drawn), round its picture (216 px):
+// the band between them lets a finger that lands just off the picture's edge still count.
+constexpr float kBodySide = 300;
 constexpr float kPictureSide = 270;
 constexpr float kEffectSeconds = 1;
 constexpr float kEffectRise = 160;  // units per second, so the points float up as they go
@@ -23,13 +25,15 @@ const Color kSky = Color::rgb(0xDDE7F3);
 
 Template popUp(const char* picture, const Template& plus, const Template& minus) {
     return {"popUp", [=](Object& root) {
-                ui::place(root, {0, 0, kPopUpSide, kPopUpSide});
-                root.addComponent<Image>().color.a = 0;  // catches the tap, shows nothing
-                Object& shown = ui::place(root.world().create("picture", &root), {0, 0, kPictureSide, kPictureSide});
+                Object& shown = root.world().create("picture", &root);
+                shown.transform().size = {kPictureSide, kPictureSide};
                 Image& image = shown.addComponent<Image>();
                 image.setPicture(picture);
                 image.preserveAspect = true;
-                image.raycastTarget = false;
+                // It stays where it popped up: a body only for the tap ray to find.
+                RigidBody& body = root.addComponent<RigidBody>();
+                body.isStatic = true;
+                body.collider.halfExtents = {kBodySide / 2, kBodySide / 2, 1};
                 BandiObject& bandi = root.addComponent<BandiObject>();
                 bandi.textEffect = plus;
                 bandi.textEffectMinus = minus;
@@ -57,8 +61,17 @@ GameScreen buildBandiScreen(World& world, Object& canvas) {
     GameScreenView v = GameScreenView::build(world, canvas, "GameSC6", "반디 잡기");
     Object& board = *v.board;
     ui::panel(world, board, "sky", {0, 0, 1040, 1380}, kSky, 40);
-    Object& area = ui::place(world.create("playArea", &board), {0, kPlayLift, 0, 0});
-    area.transform().localScale = {kPlayScale, kPlayScale, 1};
+    Object& space = world.create("playSpace", &board);
+    space.addComponent<WorldSpace>();
+    // The camera faces the canvas centre from where one unit at depth 0 shows as one canvas unit,
+    // so the pop-ups' plane lies over the board just as a widget there would.
+    Object& eye = world.create("Main Camera", &space);
+    Camera& camera = eye.addComponent<Camera>();
+    const Vec3 spaceAt = space.worldPosition();
+    eye.transform().localPosition = {-spaceAt.x, -spaceAt.y, -camera.focalLength()};
+    Object& area = world.create("playArea", &space);
+    area.transform().localPosition = {0, kPlayLift, 0};
+    area.transform().localScale = {kPlayScale, kPlayScale, kPlayScale};
 
     auto& game = area.addComponent<GameSC6>();
     const Template plus = scoreEffect("textEffect", ui::colors::right);

@@ -1,7 +1,7 @@
 #include "games/touch/game_sc6.hpp"
 
 #include "games/touch/bandi_object.hpp"
-#include "platform/ui_events.hpp"
+#include "games/touch/touch_tap.hpp"
 
 namespace sb {
 
@@ -76,10 +76,8 @@ void GameSC6::popUp(const Template& kind, const char* name, float distTime) {
 }
 
 BandiObject* GameSC6::popUpAt(Vec2 at) const {
-    // What the finger lands on first: a panel over the board (the result popup) takes the tap.
-    for (Object* o = hitTest(world(), at); o; o = o->parent())
-        if (auto* bandi = o->getComponent<BandiObject>()) return bandi;
-    return nullptr;
+    Object* hit = tappedIn(world(), object(), at);
+    return hit ? hit->getComponent<BandiObject>() : nullptr;
 }
 
 }  // namespace sb

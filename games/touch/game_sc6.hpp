@@ -12,7 +12,8 @@ class BandiObject;
 
 // The pop-up game: a firefly pops up at a random place at a fixed interval and flies off again
 // soon; a tap catches it. At the hard level about half the pop-ups are bats, which cost points.
-// The pop-ups are children of this behaviour's own object, placed in its local units.
+// The pop-ups are children of this behaviour's own object, placed in its local units, in a 3-D
+// play space: the main camera draws them, and its ray through the finger finds the one tapped.
 class GameSC6 : public RoundGame {
 public:
     static constexpr float kRoundSeconds = 90;
@@ -49,7 +50,7 @@ private:
     // Clock at the full round, score 0, and the level's step and interval.
     void chooseLevel(std::int32_t level, std::int32_t points, float interval);
     void popUp(const Template& kind, const char* name, float distTime);
-    // The pop-up a tap at canvas point AT lands on, if any.
+    // The pop-up whose body the camera's ray through canvas point AT hits first, if any.
     BandiObject* popUpAt(Vec2 at) const;
 };
 

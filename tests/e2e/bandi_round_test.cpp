@@ -15,7 +15,7 @@ const std::string kFirstFirefly = kOpenGame + "seconds 4.1\n";
 // With a fixed seed the firefly pops up at the same place on every run: a first run asks where
 // it is drawn, a second taps it there, as a finger would.
 TEST(BandiRoundScript, ACaughtFireflyScoresAndIsKeptAsTheBest) {
-    auto peek = test::runScript(kFirstFirefly + "where GameSC6/board/playArea/Target\n", "", "--seed 4");
+    auto peek = test::runScript(kFirstFirefly + "where GameSC6/board/playSpace/playArea/Target\n", "", "--seed 4");
     ASSERT_EQ(peek.status, 0) << peek.err;
     ASSERT_EQ(peek.lines().size(), 1u);
 
@@ -24,7 +24,7 @@ TEST(BandiRoundScript, ACaughtFireflyScoresAndIsKeptAsTheBest) {
                                                 "tap " + peek.lines()[0] + "\n"
                                                 "frames 1\n"
                                                 "text GameSC6/statusBar/scoreTX\n"
-                                                "text GameSC6/board/playArea/textEffect\n"
+                                                "text GameSC6/board/playSpace/playArea/textEffect\n"
                                                 "seconds 86\n"
                                                 "active GameSC6/gamePopUp\n"
                                                 "text GameSC6/statusBar/timeTX\n"

@@ -1,8 +1,9 @@
 #include "games/touch/bandi_object.hpp"
 #include "games/touch/bandi_screen.hpp"
 #include "games/touch/game_sc6.hpp"
-#include "platform/ui_events.hpp"
+#include "platform/camera.hpp"
 #include "services/game_popup_mgr.hpp"
+#include "services/ui_builders.hpp"
 #include "support/game_fixture.hpp"
 
 #include <gmock/gmock.h>
@@ -18,7 +19,7 @@ protected:
         resources->pictures = {GameSC6::kTargetPicture, GameSC6::kDecoyPicture};
     }
     void open(int level) { GameScreenTest::open(&buildBandiScreen, level); }
-    Object& area() { return *board().child("playArea"); }
+    Object& area() { return *board().child("playSpace")->child("playArea"); }
     GameSC6& game() { return *area().getComponent<GameSC6>(); }
     std::vector<Object*> popUps() {
         std::vector<Object*> found;
@@ -31,10 +32,15 @@ protected:
             if (c->alive() && c->name().rfind("textEffect", 0) == 0) return c.get();
         return nullptr;
     }
-    // Where the finger lands for a point OFFSET (canvas pixels) from the centre of O as drawn.
-    static Vec2 drawnAt(Object& o, Vec2 offset = {}) {
-        const Rect r = o.worldRect();
-        return worldToCanvas({r.cx + offset.x, r.cy + offset.y});
+    // Where the main camera shows the centre of O, moved by OFFSET canvas pixels.
+    Vec2 drawnAt(Object& o, Vec2 offset = {}) {
+        const Vec2 centre = Camera::main(world())->project(o.worldPosition())->screenPoint;
+        return {centre.x + offset.x, centre.y + offset.y};
+    }
+    // How wide O shows on the canvas.
+    float drawnWidth(Object& o) {
+        return o.transform().size.x * o.worldScale().x *
+               Camera::main(world())->project(o.worldPosition())->unitsToCanvas;
     }
     void tap(Vec2 at) {
         world().input().queue({InputEvent::Kind::PointerDown, at});
@@ -168,16 +174,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"BatAtZero", 2, 1, 0, 0, "-50"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The picture is 216 px across as drawn; a finger a few pixels past its edge still catches it.
+// The picture is 216 px across as drawn; a finger a few pixels past its edge still catches it,
+// one well past it does not.
 TEST_F(BandiRound, ATapJustOffThePicturesEdgeCountsAndOneFurtherOffDoesNot) {
     open(1);
     ASSERT_TRUE(untilPopUp());
     Object& shown = *popUps()[0];
-    const float edge = shown.child("picture")->worldRect().w / 2;
+    const float edge = drawnWidth(*shown.child("picture")) / 2;
     EXPECT_GE(edge * 2, 180) << "big enough for a fingertip";
     tap(drawnAt(shown, {edge + 40, 0}));
     EXPECT_EQ(game().score, 0);
-    tap(drawnAt(shown, {0, -(edge + 8)}));
+    tap(drawnAt(shown, {0, edge + 8}));
+    EXPECT_EQ(game().score, 30);
+}
+
+// A box opened over a running round (a question, say) takes the tap; the firefly under it stays.
+TEST_F(BandiRound, ABoxDrawnOverThePlayAreaTakesTheTap) {
+    open(1);
+    ASSERT_TRUE(untilPopUp());
+    Ref<Object> shown(popUps()[0]);
+    Object& box = ui::panel(world(), panel(), "box", {0, 0, 1080, 1920}, ui::colors::dim);
+    tap(drawnAt(*shown));
+    EXPECT_EQ(game().score, 0);
+    box.setActive(false);
+    tap(drawnAt(*shown));
     EXPECT_EQ(game().score, 30);
 }
 

@@ -31,8 +31,10 @@ void GameLauncher::showInstruction() {
     if (startPopUp->startPopUp) startPopUp->startPopUp->setActive(true);
     if (startPopUp->Tutorial) startPopUp->Tutorial->setActive(false);
     if (rulesText && game_) rulesText->set(game_->roundRules());
+    if (paceText && game_) paceText->set(game_->paceLine());
     startPopUp->SetGameTitle(level_ == 2 && hardGameNo ? hardGameNo : gameNo);
-    // Its how-to card says the same: the general text speaks of answer buttons it does not have.
+    // An instruction of the game's own goes on the how-to card too, whose general text speaks of
+    // answer buttons such a game may not have.
     if (instruction.empty()) return;
     if (startPopUp->popUpText) startPopUp->popUpText->set(instruction);
     if (startPopUp->tutoPopUpText) startPopUp->tutoPopUpText->set(instruction);

@@ -19,9 +19,9 @@ void BandiObject::MakeEffect() {
         Object& shown = world().spawn(effect, &game->object());
         shown.transform().localPosition = object().transform().localPosition;
         if (Text* text = shown.getComponentInChildren<Text>())
-            text->set((firefly ? "+" : "-") + std::to_string(game->addScore));
+            text->set((firefly ? "+" : "-") + std::to_string(game->tapStep()));
     }
-    game->score += firefly ? game->addScore : -game->addScore;
+    game->score += firefly ? game->tapStep() : -game->tapStep();
     if (SoundManager* sounds = game->soundMgr.get()) firefly ? sounds->PlayOSound() : sounds->PlayXSound();
     object().destroy(0.1f);
 }

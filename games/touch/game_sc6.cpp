@@ -15,7 +15,7 @@ void GameSC6::GameHard() { chooseLevel(2, 50, 2.5f); }
 
 void GameSC6::chooseLevel(std::int32_t level, std::int32_t points, float interval) {
     lv = level;
-    beginRound(kRoundSeconds);
+    beginRound();
     addScore = points;
     respawnTime = interval;
     coolTime = 0;
@@ -38,9 +38,12 @@ void GameSC6::ResetGame() {
 }
 
 std::string GameSC6::roundRules() const {
-    const std::string points = std::to_string(addScore);
-    return "한 판은 " + roundedTimeText(kRoundSeconds) + "초 동안 해요.\n반디를 누르면 " + points + "점을 얻어요.\n" +
-           (lv == 2 ? "박쥐를 누르면 " + points + "점이 줄어요." : std::string("반디는 잠깐 있다가 날아가요."));
+    const std::string points = std::to_string(tapStep());
+    const auto seconds = pacedSeconds(pace(), roundSeconds());
+    const std::string length = seconds ? "한 판은 " + durationText(*seconds) + " 동안 해요.\n"
+                                       : "시간 제한 없이 해요.\n다 하시면 '마치기'를 누르세요.\n";
+    return length + "반디를 누르면 " + points + "점을 얻어요." +
+           (lv == 2 ? "\n박쥐를 누르면 " + points + "점이 줄어요." : std::string());
 }
 
 void GameSC6::runUntimedWork() {

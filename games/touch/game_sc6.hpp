@@ -20,7 +20,7 @@ public:
     static constexpr const char* kTargetPicture = "Game_Img/Bandi/firefly";
     static constexpr const char* kDecoyPicture = "Game_Img/Bandi/bat";
 
-    std::int32_t addScore = 30;  // what a tap on a firefly gives and one on a bat costs
+    std::int32_t addScore = 30;  // the level's step: 30 easy, 50 hard
     float respawnTime = 4;       // seconds between pop-ups
     float coolTime = 0;          // seconds since the last pop-up
     Template target;             // the firefly; its copies carry a BandiObject
@@ -36,13 +36,15 @@ public:
     // What the screen runs at every opening: a clean board and a new round at the level set.
     void ResetGame();
     std::string roundRules() const override;
+    // What a tap on a firefly gives and one on a bat costs: addScore, or one in a round without
+    // a clock, whose score counts the fireflies caught.
+    std::int32_t tapStep() const { return timed() ? addScore : 1; }
 
 protected:
     RoundVariant variant() const override { return RoundVariant::Touch; }
     std::string bestScoreName() const override { return "Bandi"; }
     std::string timePrefix() const override { return "시간 : "; }
     float roundSeconds() const override { return kRoundSeconds; }
-    std::int32_t pointsPerRightAnswer() const override { return addScore; }
     void runUntimedWork() override;
     void advanceTimers(float deltaTime) override;
 

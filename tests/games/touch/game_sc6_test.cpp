@@ -2,6 +2,7 @@
 #include "games/touch/bandi_screen.hpp"
 #include "games/touch/game_sc6.hpp"
 #include "platform/camera.hpp"
+#include "services/comfort_settings.hpp"
 #include "services/game_popup_mgr.hpp"
 #include "services/ui_builders.hpp"
 #include "support/game_fixture.hpp"
@@ -245,6 +246,45 @@ TEST_F(BandiRound, GameBackTakesTheLastPopUpAndTheScoreButNotTheClock) {
     EXPECT_EQ(game().score, 0);
     EXPECT_EQ(game().coolTime, 0);
     EXPECT_EQ(game().playtime, clock);
+}
+
+struct RulesCase {
+    int pace;  // 0 the normal length, 1 twice as long, 2 no clock
+    int level;
+    const char* rules;
+};
+
+class BandiRules : public BandiRound, public ::testing::WithParamInterface<RulesCase> {};
+
+TEST_P(BandiRules, TheHowToCardSaysHowLongARoundLastsAndWhatATapGivesOrCosts) {
+    const RulesCase& c = GetParam();
+    writeComfort(world().preferences(), comfort::gamePace, c.pace);
+    open(c.level);
+    EXPECT_EQ(game().roundRules(), c.rules);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paces, BandiRules,
+    ::testing::Values(RulesCase{0, 1, "한 판은 1분 30초 동안 해요.\n반디를 누르면 30점을 얻어요."},
+                      RulesCase{0, 2, "한 판은 1분 30초 동안 해요.\n반디를 누르면 50점을 얻어요.\n박쥐를 누르면 50점이 줄어요."},
+                      RulesCase{1, 1, "한 판은 3분 동안 해요.\n반디를 누르면 30점을 얻어요."},
+                      RulesCase{2, 2, "시간 제한 없이 해요.\n다 하시면 '마치기'를 누르세요.\n반디를 누르면 1점을 얻어요.\n"
+                                      "박쥐를 누르면 1점이 줄어요."}));
+
+// Without a clock the score counts the fireflies caught, and "마치기" ends the round.
+TEST_F(BandiRound, AnUntimedRoundCountsFirefliesUntilFinishIsPressed) {
+    writeComfort(world().preferences(), comfort::gamePace, 2);
+    random->then(0);
+    open(2);
+    ASSERT_TRUE(untilPopUp());
+    tap(drawnAt(*popUps()[0]));
+    EXPECT_EQ(game().score, 1);
+    EXPECT_EQ(effect()->getComponentInChildren<Text>()->text(), "+1");
+    seconds(200);
+    EXPECT_FALSE(game().isGameOver) << "no clock runs out";
+    ASSERT_TRUE(press(*screen_.view.finishBtn));
+    EXPECT_TRUE(game().isGameOver);
+    EXPECT_EQ(screen_.view.gamePopUp->getComponent<GamePopUpMgr>()->gameName, "Bandi2" + paceSuffix(Pace::Untimed));
 }
 
 struct MissingCase {

@@ -5,6 +5,7 @@
 #include "scenes/menu_layout.hpp"
 #include "scenes/rooms_scene.hpp"
 #include "scenes/settings_page.hpp"
+#include "services/read_aloud.hpp"
 #include "services/start_popup_view.hpp"
 #include "services/saved_data/data_controller.hpp"
 #include "services/sound_objects.hpp"
@@ -60,6 +61,7 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     Object& canvas = ui::place(world.create("Canvas"), {0, 0, kCanvasWidth, kCanvasHeight});
     world.create("DataController").addComponent<DataController>();
     SoundObjects sounds = buildSoundObjects(world, canvas);
+    world.create("ReadAloud", &canvas).addComponent<ReadAloud>();
     Object& menuObject = world.create("MainMenu", &canvas);
     auto& menu = menuObject.addComponent<MainMenu>();
     menu.companionStoreId = settings.companionStoreId;

@@ -3,6 +3,7 @@
 #include "platform/animation.hpp"
 #include "platform/world.hpp"
 #include "services/game_popup_mgr.hpp"
+#include "services/read_aloud.hpp"
 #include "services/ui_builders.hpp"
 
 #include <cmath>
@@ -184,6 +185,7 @@ void RoundGame::beginRound(float normalSeconds) {
 void RoundGame::endRound() {
     playtime = 0;
     isGameOver = true;
+    if (ReadAloud* reader = ReadAloud::of(world())) reader->Stop();
     Object* popup = gamePopUp.get();
     if (!popup) {
         world().log().line("round ended without a result popup: " + object().name());

@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -39,20 +40,35 @@ void OffscreenCanvas::draw(World& world) {
     SDL_RenderFlush(renderer_);
 }
 
-bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string* why) const {
-    // libpng, which reads the pictures, writes too: the app needs no image library for this.
+PixelImage OffscreenCanvas::pixels() const {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> bgra(
         SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_BGRA32, 0), &SDL_FreeSurface);
-    if (!bgra) {
+    PixelImage image;
+    if (!bgra) return image;
+    image.width = bgra->w;
+    image.height = bgra->h;
+    image.opaque = true;
+    image.bgra.resize(static_cast<std::size_t>(bgra->w) * bgra->h * 4);
+    for (int y = 0; y < bgra->h; ++y)
+        std::memcpy(&image.bgra[static_cast<std::size_t>(y) * bgra->w * 4],
+                    static_cast<const std::uint8_t*>(bgra->pixels) + static_cast<std::size_t>(y) * bgra->pitch,
+                    static_cast<std::size_t>(bgra->w) * 4);
+    return image;
+}
+
+bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string* why) const {
+    // libpng, which reads the pictures, writes too: the app needs no image library for this.
+    const PixelImage drawn = pixels();
+    if (drawn.bgra.empty()) {
         if (why) *why = SDL_GetError();
         return false;
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(bgra->w);
-    image.height = static_cast<png_uint_32>(bgra->h);
+    image.width = static_cast<png_uint_32>(drawn.width);
+    image.height = static_cast<png_uint_32>(drawn.height);
     image.format = PNG_FORMAT_BGRA;
-    if (png_image_write_to_file(&image, file.c_str(), 0, bgra->pixels, bgra->pitch, nullptr)) return true;
+    if (png_image_write_to_file(&image, file.c_str(), 0, drawn.bgra.data(), drawn.width * 4, nullptr)) return true;
     if (why) *why = image.message;
     png_image_free(&image);
     return false;

@@ -2,10 +2,13 @@
 
 #include "scenes/main_menu_scene.hpp"
 #include "scenes/title_scene.hpp"
+#include "services/appearance_choice.hpp"
 
 namespace sb {
 
 void registerScenes(World& world, const AppSettings& settings) {
+    // The text size and contrast the person chose hold from the first screen on.
+    applyStoredAppearance(world);
     world.addScene({"title", [settings](World& w) { buildTitleScene(w, settings); }});
     world.addScene({"mainmenu", [settings](World& w) { buildMainMenuScene(w, settings); }});
 }

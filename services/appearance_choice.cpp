@@ -32,4 +32,9 @@ void applyAppearance(World& world, int textSize, bool highContrast) {
     look.setStrongColors(std::move(strong));
 }
 
+void applyStoredAppearance(World& world) {
+    const PreferenceStore& prefs = world.preferences();
+    applyAppearance(world, readComfort(prefs, comfort::textSize), readComfort(prefs, comfort::highContrast) != 0);
+}
+
 }  // namespace sb

@@ -1,10 +1,10 @@
 #include "platform/sdl/offscreen.hpp"
 
+#include "platform/png_encoder.hpp"
 #include "platform/world.hpp"
 
-#include <png.h>
-
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -57,20 +57,16 @@ PixelImage OffscreenCanvas::pixels() const {
 }
 
 bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string* why) const {
-    // libpng, which reads the pictures, writes too: the app needs no image library for this.
     const PixelImage drawn = pixels();
     if (drawn.bgra.empty()) {
         if (why) *why = SDL_GetError();
         return false;
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(drawn.width);
-    image.height = static_cast<png_uint_32>(drawn.height);
-    image.format = PNG_FORMAT_BGRA;
-    if (png_image_write_to_file(&image, file.c_str(), 0, drawn.bgra.data(), drawn.width * 4, nullptr)) return true;
-    if (why) *why = image.message;
-    png_image_free(&image);
+    auto bytes = encodePng(drawn, why);
+    if (!bytes) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (out.write(bytes->data(), static_cast<std::streamsize>(bytes->size())) && out.flush()) return true;
+    if (why) *why = "cannot write " + file.string();
     return false;
 }
 

@@ -1,27 +1,14 @@
-#include "platform/headless/headless_world.hpp"
 #include "platform/object_path.hpp"
 #include "platform/sdl/offscreen.hpp"
 #include "platform/shown_texts.hpp"
-#include "scenes/scenes.hpp"
 #include "services/ui_builders.hpp"
+#include "support/main_menu_world.hpp"
 #include "support/test_paths.hpp"
-#include "support/world_fixture.hpp"
 
 #include <gmock/gmock.h>
 
 namespace sb {
 namespace {
-
-// The main menu in a world whose preferences live in DATA_DIR, as one run of the app.
-HeadlessWorld mainMenuIn(const std::filesystem::path& dataDir) {
-    HeadlessOptions options;
-    options.dataDir = dataDir;
-    HeadlessWorld hw = makeHeadlessWorld(std::move(options));
-    registerScenes(*hw.world, {});
-    hw.world->loadScene("mainmenu");
-    hw.world->applySceneChange();
-    return hw;
-}
 
 bool press(World& world, const std::string& path) { return resolvePath(world, path).getComponent<Button>()->press(); }
 
@@ -34,7 +21,7 @@ TEST(AppearanceSettings, AChoiceShowsAtOnceOnTheScreensAlreadyBuiltAndHoldsAfter
     const auto dataDir = test::freshTempDir("appearance");
     OffscreenCanvas canvas(1080, 1920);
     {
-        HeadlessWorld hw = mainMenuIn(dataDir);
+        HeadlessWorld hw = test::mainMenuWorld(dataDir);
         World& world = *hw.world;
         const std::string greeting = "menuhome/greeting";
         const float built = resolvePath(world, greeting).getComponent<Text>()->fontSize;
@@ -49,7 +36,7 @@ TEST(AppearanceSettings, AChoiceShowsAtOnceOnTheScreensAlreadyBuiltAndHoldsAfter
         EXPECT_EQ(world.appearance().shown(ui::colors::action), ui::strongColors::action);
         world.applicationQuit();
     }
-    HeadlessWorld again = mainMenuIn(dataDir);
+    HeadlessWorld again = test::mainMenuWorld(dataDir);
     EXPECT_FLOAT_EQ(again.world->appearance().textScale(), 1.4f);
     EXPECT_TRUE(again.world->appearance().strongColors());
 

@@ -39,7 +39,8 @@ void tileGrid(World& world, Object& parent, MainMenu& menu, const std::vector<Ti
         float y = top - height / 2 - static_cast<float>(i / 2) * (height + 40);
         ui::ButtonStyle style{tiles[i].fill, ui::colors::actionText, ui::sizes::heading, 40};
         Object& b = ui::withClick(ui::button(world, parent, tiles[i].name, tiles[i].text, {x, y, 470, height}, style));
-        ui::buttonOf(b).onClick.bind(menu, tiles[i].handler);
+        if (tiles[i].handler) ui::buttonOf(b).onClick.bind(menu, tiles[i].handler);
+        else ui::buttonOf(b).onClick.bind(tiles[i].run);
     }
 }
 

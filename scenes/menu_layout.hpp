@@ -2,6 +2,7 @@
 #include "services/ui_builders.hpp"
 #include "shell/main_menu.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ Object& roomPage(World& world, Object& canvas, const std::string& name, const st
 struct Tile {
     std::string name;
     std::string text;
-    void (MainMenu::*handler)();
+    void (MainMenu::*handler)();  // or, when none, RUN
     Color fill = ui::colors::action;
+    std::function<void()> run = {};
 };
 
 // Big buttons in two columns, rows of HEIGHT from TOP (a y offset) down.

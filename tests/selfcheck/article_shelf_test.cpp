@@ -37,7 +37,7 @@ protected:
         for (const auto& b : at("referRoom" + std::to_string(room) + "/articleList/content").children())
             if (b->alive())
                 out.push_back(b->name() + ": " + b->child("label")->getComponent<Text>()->text() + " / " +
-                              b->child("checked")->getComponent<Text>()->text());
+                              b->child("note")->getComponent<Text>()->text());
         return out;
     }
     std::vector<std::string> blocks() {

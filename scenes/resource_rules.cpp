@@ -1,5 +1,6 @@
 #include "scenes/resource_rules.hpp"
 
+#include "activity/book_check.hpp"
 #include "games/matching/matching_checks.hpp"
 #include "games/pictures/choice_table_checks.hpp"
 #include "games/pictures/choose_name_check.hpp"
@@ -44,6 +45,8 @@ const std::vector<ResourceRule>& resourceRules() {
         {"SwipeCardManager", checkSwipeTestTable},
         {"reqCSVSC", checkReadingTable},
         {"ArticleShelf", checkArticleTable},
+        {"PageBook songs", [](ResourceCheck& c) { checkBookTable(c, "songs", false); }},
+        {"PageBook crafts", [](ResourceCheck& c) { checkBookTable(c, "crafts", true); }},
     };
     return rules;
 }

@@ -1,6 +1,6 @@
 #include "scenes/resource_rules.hpp"
 
-#include "activity/book_check.hpp"
+#include "activities/book_check.hpp"
 #include "games/matching/matching_checks.hpp"
 #include "games/pictures/choice_table_checks.hpp"
 #include "games/pictures/choose_name_check.hpp"

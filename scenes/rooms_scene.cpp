@@ -1,6 +1,6 @@
 #include "scenes/rooms_scene.hpp"
 
-#include "scenes/activity_pages.hpp"
+#include "scenes/activity_sub_pages.hpp"
 #include "scenes/daily_tools_scene.hpp"
 #include "scenes/menu_layout.hpp"
 #include "scenes/reference_pages.hpp"

@@ -1,4 +1,4 @@
-#include "activity/book_check.hpp"
+#include "activities/book_check.hpp"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "activity/page_book.hpp"
+#include "activities/page_book.hpp"
 
 #include "platform/world.hpp"
 #include "services/stack_layout.hpp"

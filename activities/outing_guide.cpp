@@ -1,4 +1,4 @@
-#include "activity/outing_guide.hpp"
+#include "activities/outing_guide.hpp"
 
 #include "platform/world.hpp"
 

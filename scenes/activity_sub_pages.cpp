@@ -1,7 +1,7 @@
-#include "scenes/activity_pages.hpp"
+#include "scenes/activity_sub_pages.hpp"
 
-#include "activity/outing_guide.hpp"
-#include "activity/page_book.hpp"
+#include "activities/outing_guide.hpp"
+#include "activities/page_book.hpp"
 #include "selfcheck/self_check_views.hpp"
 #include "services/form_builders.hpp"
 #include "services/stack_layout.hpp"
@@ -137,9 +137,9 @@ void fillMorePages(World& world, Object& page, MainMenu& menu) {
         void (MainMenu::*open)();
     };
     const Page pages[] = {
-        {"gameRoomBtn", "게임방", &MainMenu::GameRoomClick},     {"checkRoomBtn", "자가 진단", &MainMenu::CheckRoomClick},
-        {"referRoomBtn", "자료실", &MainMenu::ReferRoomClick},  {"mediaRoomBtn", "미디어실", &MainMenu::MediaRoomClick},
-        {"calendarBtn", "달력", &MainMenu::CalendarRoomClick},  {"alarmBtn", "약 먹을 시간", &MainMenu::AlarmRoomClick},
+        {"toGameRoomBtn", "게임방", &MainMenu::GameRoomClick},     {"toCheckRoomBtn", "자가 진단", &MainMenu::CheckRoomClick},
+        {"toReferRoomBtn", "자료실", &MainMenu::ReferRoomClick},  {"toMediaRoomBtn", "미디어실", &MainMenu::MediaRoomClick},
+        {"toCalendarBtn", "달력", &MainMenu::CalendarRoomClick},  {"toAlarmBtn", "약 먹을 시간", &MainMenu::AlarmRoomClick},
     };
     for (const Page& p : pages)
         entry(world, list, p.name, p.text, ui::colors::calm).bind(leaveFor(menu, &MainMenu::actiRoomETC, p.open));

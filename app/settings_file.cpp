@@ -54,6 +54,7 @@ AppSettings readSettings(const std::filesystem::path& file, bool mustExist) {
         s.privacyContact = j.value("privacyContact", s.privacyContact);
         s.supportContact = j.value("supportContact", s.supportContact);
         s.mapSearchUrl = j.value("mapSearchUrl", s.mapSearchUrl);
+        s.picturesFolder = j.value("picturesFolder", s.picturesFolder);
     } catch (const nlohmann::json::exception& e) {
         throw refuse(e.what());
     }

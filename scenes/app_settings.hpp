@@ -24,6 +24,8 @@ struct AppSettings {
     std::string supportContact;
     // The outing pages' map search: the escaped kind of place ("공원") is put after this address.
     std::string mapSearchUrl = "https://map.kakao.com/?q=";
+    // Where saved drawings go first; empty: the desktop's Pictures folder (xdg-user-dir PICTURES).
+    std::string picturesFolder;
 };
 
 }  // namespace sb

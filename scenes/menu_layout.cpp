@@ -44,13 +44,6 @@ void tileGrid(World& world, Object& parent, MainMenu& menu, const std::vector<Ti
     }
 }
 
-void comingSoon(World& world, Object& page, const std::string& text) {
-    Object& card = ui::panel(world, page, "notice", {0, 100, 940, 600}, ui::colors::card, 40);
-    ui::label(world, card, "noticeText", text, {0, 60, 820, 300}, ui::sizes::body, ui::colors::ink);
-    ui::label(world, card, "soon", "준비 중", {0, -180, 600, 120}, ui::sizes::heading, ui::colors::accentInk,
-              Align::Center, true);
-}
-
 Object& popupCard(World& world, Object& canvas, const std::string& name, float height) {
     Object& backdrop = ui::screen(world, canvas, name, ui::colors::dim);
     return ui::panel(world, backdrop, "card", {0, 0, 940, height}, ui::colors::card, 48);

@@ -28,9 +28,6 @@ struct Tile {
 void tileGrid(World& world, Object& parent, MainMenu& menu, const std::vector<Tile>& tiles, float top,
               float height = 260);
 
-// A page that says what it will hold, for rooms whose content arrives later.
-void comingSoon(World& world, Object& page, const std::string& text);
-
 // A centred popup card over a dimmed screen; returns the card.
 Object& popupCard(World& world, Object& canvas, const std::string& name, float height);
 

@@ -1,5 +1,6 @@
 #include "scenes/rooms_scene.hpp"
 
+#include "scenes/activity_pages.hpp"
 #include "scenes/activity_sub_pages.hpp"
 #include "scenes/daily_tools_scene.hpp"
 #include "scenes/menu_layout.hpp"
@@ -31,10 +32,6 @@ Ref<Object> hiddenPage(World& world, Object& canvas, const std::string& name, co
     fill(page);
     page.setActive(false);
     return page;
-}
-
-PageFill notice(World& world, const std::string& text) {
-    return [&world, text](Object& page) { comingSoon(world, page, text); };
 }
 
 // A sub-page of a room, opened by a tile on its parent page.
@@ -227,10 +224,11 @@ void buildActivityRoom(World& world, Object& canvas, MainMenu& menu, const AppSe
     auto crafts = [&world, &canvas](Object& page) { fillCraftPage(world, canvas, page); };
     menu.actiRoom = pageWithSubPages(
         world, canvas, menu, "actiRoom", "활동실", &MainMenu::HomeGoClick, &MainMenu::ActiRoomBackClick,
-        {{&MainMenu::actiRoom1, "actiRoom1", "맨손 체조", notice(world, "의자에 앉아서 하는 쉬운 체조를 소개합니다."),
-          &MainMenu::ActiRoom1Click},
+        {{&MainMenu::actiRoom1, "actiRoom1", "맨손 체조",
+          [&world, &menu](Object& page) { fillExercisePage(world, page, menu); }, &MainMenu::ActiRoom1Click},
          {&MainMenu::actiRoom2, "actiRoom2", "노래 부르기", songs, &MainMenu::ActiRoom2Click},
-         {&MainMenu::actiRoom3, "actiRoom3", "그림 그리기", notice(world, "색칠하기와 따라 그리기를 소개합니다."),
+         {&MainMenu::actiRoom3, "actiRoom3", "그림 그리기",
+          [&world, folder = settings.picturesFolder](Object& page) { fillDrawingPage(world, page, folder); },
           &MainMenu::ActiRoom3Click},
          {&MainMenu::actiRoom4, "actiRoom4", "손으로 만들기", crafts, &MainMenu::ActiRoom4Click}},
         {{"calendarBtn", "달력", &MainMenu::CalendarRoomClick},

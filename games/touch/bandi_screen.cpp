@@ -64,8 +64,9 @@ Template scoreEffect(const char* name, Color fill) {
             }};
 }
 
-// A firefly and "곧 반디가 나타나요" on a card, from the round's start (it waits in game time, so
-// it stays under the start popup) until shortly before the first firefly comes.
+// A firefly (336 px as drawn: its picture is made that large) and "곧 반디가 나타나요" on a card,
+// from the round's start (it waits in game time, so it stays under the start popup) until
+// shortly before the first firefly comes.
 Template readyIllustration() {
     return {"readyIllu", [](Object& root) {
                 World& world = root.world();

@@ -4,6 +4,7 @@
 #include "scenes/member_scene.hpp"
 #include "scenes/menu_layout.hpp"
 #include "scenes/rooms_scene.hpp"
+#include "scenes/appearance_rows.hpp"
 #include "scenes/settings_page.hpp"
 #include "services/read_aloud.hpp"
 #include "services/start_popup_view.hpp"
@@ -74,7 +75,7 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     buildGameRoomPage(world, canvas, menu, groups);
     buildMediaRoom(world, canvas, menu);
     buildActivityRoom(world, canvas, menu, settings);
-    buildSettingsPage(world, canvas, menu);
+    addAppearanceRows(world, buildSettingsPage(world, canvas, menu));
     GameStartPopUpMgr& startPopUp = buildStartPopup(world, canvas);
     buildGameScreens(world, canvas, menu, startPopUp, sounds.music);
     startPopUp.object().setAsLastSibling();

@@ -6,6 +6,7 @@
 #include "platform/physics.hpp"
 #include "services/ui_builders.hpp"
 #include "shell/small_behaviours/layout_behaviours.hpp"
+#include "shell/small_behaviours/picture_switches.hpp"
 #include "shell/small_behaviours/self_removal.hpp"
 
 namespace sb {
@@ -19,17 +20,26 @@ constexpr float kPlayLift = 80;
 // the band between them lets a finger that lands just off the picture's edge still count.
 constexpr float kBodySide = 300;
 constexpr float kPictureSide = 270;
+// The first firefly comes after 4 s (2.5 s at the hard level); the card goes a little before.
+constexpr float kReadySeconds = 2;
+constexpr float kReadyY = -100;  // the middle of where pop-ups land
 constexpr float kEffectSeconds = 1;
 constexpr float kEffectRise = 160;  // units per second, so the points float up as they go
 const Color kSky = Color::rgb(0xDDE7F3);
 
-Template popUp(const char* picture, const Template& plus, const Template& minus) {
+// The picture at PATH, SIDE units square, its centre Y above its parent's.
+void picture(Object& parent, const char* path, float side, float y = 0) {
+    Object& shown = parent.world().create("picture", &parent);
+    shown.transform().localPosition = {0, y, 0};
+    shown.transform().size = {side, side};
+    Image& image = shown.addComponent<Image>();
+    image.setPicture(path);
+    image.preserveAspect = true;
+}
+
+Template popUp(const char* path, const Template& plus, const Template& minus) {
     return {"popUp", [=](Object& root) {
-                Object& shown = root.world().create("picture", &root);
-                shown.transform().size = {kPictureSide, kPictureSide};
-                Image& image = shown.addComponent<Image>();
-                image.setPicture(picture);
-                image.preserveAspect = true;
+                picture(root, path, kPictureSide);
                 // It stays where it popped up: a body only for the tap ray to find.
                 RigidBody& body = root.addComponent<RigidBody>();
                 body.isStatic = true;
@@ -51,6 +61,26 @@ Template scoreEffect(const char* name, Color fill) {
                 DestoryTimer& timer = root.addComponent<DestoryTimer>();
                 timer.distTime = kEffectSeconds;
                 timer.DestoryOBJ();
+            }};
+}
+
+// A firefly (336 px as drawn: its picture is made that large) and "곧 반디가 나타나요" on a card,
+// from the round's start (it waits in game time, so it stays under the start popup) until
+// shortly before the first firefly comes.
+Template readyIllustration() {
+    return {"readyIllu", [](Object& root) {
+                World& world = root.world();
+                root.transform().localPosition = {0, kReadyY, 0};
+                Object& card = ui::panel(world, root, "backgro", {0, 0, 900, 720}, ui::colors::card, 60);
+                card.getComponent<Image>()->raycastTarget = false;
+                Object& illustration = world.create("MainIllu", &root);
+                picture(illustration, GameSC6::kTargetPicture, 420, 90);
+                ui::label(world, illustration, "text", "곧 반디가 나타나요", {0, -230, 860, 150}, 100, ui::colors::ink,
+                          Align::Center, true);
+                IlluSC& illu = root.addComponent<IlluSC>();
+                illu.MainIllu = illustration;
+                illu.backgro = card;
+                illu.illuLimitTime = kReadySeconds;
             }};
 }
 
@@ -78,6 +108,7 @@ GameScreen buildBandiScreen(World& world, Object& canvas) {
     const Template minus = scoreEffect("textEffectMinus", ui::colors::wrong);
     game.target = popUp(GameSC6::kTargetPicture, plus, minus);
     game.pariObj = popUp(GameSC6::kDecoyPicture, plus, minus);
+    game.readyIllu = readyIllustration();
     game.timeTX = v.timeTX;
     game.scoreTX = v.scoreTX;
     v.prefixTimeLabel();

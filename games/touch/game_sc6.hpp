@@ -26,6 +26,8 @@ public:
     Template target;             // the firefly; its copies carry a BandiObject
     Template pariObj;            // the bat of the hard level, also with a BandiObject
     Ref<Object> realtarget;      // the copy popped up last
+    // Shown over the empty sky as a round begins, telling what is coming; it hides itself.
+    Template readyIllu;
     Ref<SoundManager> soundMgr;
 
     void awake() override;
@@ -54,6 +56,7 @@ private:
     void popUp(const Template& kind, const char* name, float distTime);
     // The pop-up whose body the camera's ray through canvas point AT hits first, if any.
     BandiObject* popUpAt(Vec2 at) const;
+    Ref<Object> ready_;  // this round's ready card
 };
 
 }  // namespace sb

@@ -1,10 +1,12 @@
 #include "app/automation.hpp"
 
 #include "app/script_command.hpp"
+#include "platform/camera.hpp"
 #include "platform/object_path.hpp"
 #include "platform/ui_events.hpp"
 #include "platform/widgets.hpp"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -134,6 +136,12 @@ int AutomationDriver::run(std::istream& script) {
                 break;
             }
             case ScriptVerb::Active: out << (resolvePath(world, arg).activeInHierarchy() ? 1 : 0) << '\n'; break;
+            case ScriptVerb::Where: {
+                auto at = shownAt(world, resolvePath(world, arg));
+                if (!at) throw ScriptError(arg + " is not in front of the camera");
+                out << std::lround(at->x) << ' ' << std::lround(at->y) << '\n';
+                break;
+            }
             case ScriptVerb::Tree:
                 if (arg.empty())
                     for (Object* r : world.roots()) printTree(out, *r, 0);

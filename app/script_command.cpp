@@ -134,6 +134,9 @@ ScriptCommand parseScriptLine(std::string_view line) {
     } else if (verb == "active") {
         c.verb = ScriptVerb::Active;
         needArg(c, "active needs a path");
+    } else if (verb == "where") {
+        c.verb = ScriptVerb::Where;
+        needArg(c, "where needs a path");
     } else if (verb == "tree") {
         c.verb = ScriptVerb::Tree;
     } else if (verb == "pref") {

@@ -19,6 +19,7 @@ void GameLauncher::ensureScreen() {
     gamePopUp_ = screen.view.gamePopUp;
     game_ = screen.game;
     prepare_ = std::move(screen.prepare);
+    tutorialText_ = screen.tutorialText;
     ui::buttonOf(ui::withClick(*screen.view.backBtn)).onClick.bind(*this, &GameLauncher::Leave);
     ui::buttonOf(ui::withClick(*screen.view.exitBtn)).onClick.bind(*this, &GameLauncher::Leave);
     ui::buttonOf(ui::withClick(*screen.view.retryBtn)).onClick.bind(*this, &GameLauncher::Retry);
@@ -32,6 +33,7 @@ void GameLauncher::showInstruction() {
     if (startPopUp->Tutorial) startPopUp->Tutorial->setActive(false);
     if (rulesText && game_) rulesText->set(game_->roundRules());
     startPopUp->SetGameTitle(level_ == 2 && hardGameNo ? hardGameNo : gameNo);
+    if (tutorialText_) (startPopUp.get()->*tutorialText_)();
     if (!instruction.empty() && startPopUp->popUpText) startPopUp->popUpText->set(instruction);
 }
 

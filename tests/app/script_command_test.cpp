@@ -66,6 +66,7 @@ TEST(ScriptCommand, RefusesNumbersThatCannotBeRunAndSaysWhy) {
         {"tap 1e99 -0", "X must lie within"},
         {"scene 99999999999", "no scene has the index"},
         {"press", "press needs a path"},
+        {"where", "where needs a path"},
         {"jump 3", "unknown command jump"},
     };
     for (const auto& c : cases) {

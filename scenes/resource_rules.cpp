@@ -4,6 +4,7 @@
 #include "games/pictures/choice_table_checks.hpp"
 #include "games/pictures/choose_name_check.hpp"
 #include "games/pictures/picture_set_checks.hpp"
+#include "games/touch/wave_checks.hpp"
 #include "games/words/game_last_char_check.hpp"
 #include "games/words/game_month_check.hpp"
 #include "games/words/picture_sheets_check.hpp"
@@ -40,6 +41,7 @@ const std::vector<ResourceRule>& resourceRules() {
         {"GameSC", checkEverydaySets},
         {"SamePieceChecker", checkPieceGame},
         {"GameSameSize", checkSizeGame},
+        {"GameFruit", checkWavePictures},
         {"CheckSetSC", checkCheckListTable},
         {"SwipeCardManager", checkSwipeTestTable},
         {"reqCSVSC", checkReadingTable},

@@ -12,7 +12,7 @@ Template playAreaGlow(Vec2 size) {
     return {"touchGlow", [size](Object& root) {
                 root.transform().size = size;
                 auto& light = root.addComponent<Image>();
-                light.color = {1, 1, 1, 0.5f};
+                light.color = {1, 1, 1, 0.3f};
                 light.cornerRadius = 36;
                 light.raycastTarget = false;
                 root.destroy(kGlowSeconds);

@@ -2,6 +2,7 @@
 
 #include "games/touch/fruit_move.hpp"
 #include "games/touch/fruit_touch.hpp"
+#include "games/touch/wave_pictures.hpp"
 #include "games/touch/wave_touch_game.hpp"
 #include "platform/animation.hpp"
 #include "platform/camera.hpp"
@@ -28,7 +29,7 @@ constexpr float kStageScale = 0.02f;
 // The play area on the canvas (world units, y up) and the room its walls keep from its edge.
 constexpr ui::Box kPlayArea{0, -267, 1040, 1375};
 constexpr float kInset = 20;
-constexpr float kEffectSeconds = 0.9f;
+constexpr float kEffectSeconds = 0.7f;
 
 struct WaveScreen {
     const char* behaviour;
@@ -36,19 +37,16 @@ struct WaveScreen {
     const char* objectName;
     const char* counterCaption;
     float scaleF, scaleO;
-    const char* pictures;  // folder of the targets' pictures, numbered from 1
-    int targetCount;
-    const char* obstaclePictures;
-    int obstacleCount;
+    WavePictures targets, obstacles;
     Color ground;
     void (GameStartPopUpMgr::*tutorialText)();
 };
 
 const WaveScreen kFruit{"GameFruit", "과일 찾기", "Game_BandyEasyHard", "남은 과일", 60, 50,
-                        "Game_Img/Touch/Fruit/", 10, "Game_Img/Touch/FruitObstacle/", 4, Color::rgb(0xF3EEDC),
+                        kFruitPictures, kFruitObstaclePictures, Color::rgb(0xF3EEDC),
                         &GameStartPopUpMgr::TutoFruitText};
 const WaveScreen kInsect{"GameInsect", "곤충 찾기", "Game_Insect", "남은 곤충", 58, 40,
-                         "Game_Img/Touch/Insect/", 6, "Game_Img/Touch/InsectObstacle/", 4, Color::rgb(0xE4F0D6),
+                         kInsectPictures, kInsectObstaclePictures, Color::rgb(0xE4F0D6),
                          &GameStartPopUpMgr::TutoInsectText};
 
 // "+50" or "-50" on a white pill, rising a little as it goes; drawn just in front of the tapped object.
@@ -70,7 +68,7 @@ Template scoreEffect(const char* name, Color ink) {
                 auto& rise = pill.addComponent<TweenPlayer>();
                 rise.property = Track::Property::Position;
                 rise.from = {0, 0, -12, 1};
-                rise.to = {0, 120, -12, 1};
+                rise.to = {0, 80, -12, 1};
                 rise.duration = kEffectSeconds;
                 rise.play();
                 root.destroy(kEffectSeconds);
@@ -146,11 +144,12 @@ GameScreen buildWaveScreen(World& world, Object& canvas, const WaveScreen& s) {
     game.scaleO = s.scaleO;
     game.textEffect = scoreEffect("textEffect", ui::colors::right);
     game.textEffectMinus = scoreEffect("textEffectMinus", ui::colors::wrong);
-    for (int i = 1; i <= s.targetCount; ++i)
-        game.Fruits.push_back(waveObject<Touch>(s.pictures + std::to_string(i), true, game.textEffect, game.textEffectMinus));
-    for (int i = 1; i <= s.obstacleCount; ++i)
-        game.Obstacles.push_back(
-            waveObject<Touch>(s.obstaclePictures + std::to_string(i), false, game.textEffect, game.textEffectMinus));
+    for (int i = 1; i <= s.targets.count; ++i)
+        game.Fruits.push_back(waveObject<Touch>(s.targets.folder + std::to_string(i), true, game.textEffect,
+                                                game.textEffectMinus));
+    for (int i = 1; i <= s.obstacles.count; ++i)
+        game.Obstacles.push_back(waveObject<Touch>(s.obstacles.folder + std::to_string(i), false, game.textEffect,
+                                                   game.textEffectMinus));
     game.timeTX = v.timeTX;
     game.scoreTX = v.scoreTX;
     ui::buttonOf(*v.backBtn).onClick.bind(static_cast<TouchWaveGame&>(game), &TouchWaveGame::GameBack);

@@ -117,6 +117,20 @@ int AutomationDriver::run(std::istream& script) {
                 world.input().queue({InputEvent::Kind::PointerUp, c.point});
                 runFrames(world, 1, kDefaultScriptFrame);
                 break;
+            case ScriptVerb::Drag: {
+                // A finger drawn across in even steps, a frame each, as a hand would move it.
+                constexpr int kSteps = 12;
+                world.input().queue({InputEvent::Kind::PointerDown, c.point});
+                for (int i = 1; i <= kSteps; ++i) {
+                    runFrames(world, 1, kDefaultScriptFrame);
+                    const float t = static_cast<float>(i) / kSteps;
+                    world.input().queue({InputEvent::Kind::PointerMove,
+                                         {c.point.x + (c.to.x - c.point.x) * t, c.point.y + (c.to.y - c.point.y) * t}});
+                }
+                world.input().queue({InputEvent::Kind::PointerUp, c.to});
+                runFrames(world, 1, kDefaultScriptFrame);
+                break;
+            }
             case ScriptVerb::Key:
                 world.input().queue({InputEvent::Kind::KeyDown, {}, arg});
                 runFrames(world, 1, kDefaultScriptFrame);

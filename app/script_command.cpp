@@ -116,6 +116,11 @@ ScriptCommand parseScriptLine(std::string_view line) {
         c.verb = ScriptVerb::Tap;
         if (args.size() != 2) throw ScriptError("tap needs X and Y");
         c.point = {coordinate(args[0], "X"), coordinate(args[1], "Y")};
+    } else if (verb == "drag") {
+        c.verb = ScriptVerb::Drag;
+        if (args.size() != 4) throw ScriptError("drag needs X1 Y1 X2 Y2");
+        c.point = {coordinate(args[0], "X1"), coordinate(args[1], "Y1")};
+        c.to = {coordinate(args[2], "X2"), coordinate(args[3], "Y2")};
     } else if (verb == "key") {
         c.verb = ScriptVerb::Key;
         needArg(c, "key needs a name");

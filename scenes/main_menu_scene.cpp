@@ -71,7 +71,7 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     buildCheckRoom(world, canvas, menu, sounds.effects);
     buildGameRoomPage(world, canvas, menu, groups);
     buildMediaRoom(world, canvas, menu);
-    buildActivityRoom(world, canvas, menu);
+    buildActivityRoom(world, canvas, menu, settings);
     buildSettingsPage(world, canvas, menu);
     GameStartPopUpMgr& startPopUp = buildStartPopup(world, canvas);
     buildGameScreens(world, canvas, menu, startPopUp, sounds.music);

@@ -1,5 +1,6 @@
 #include "scenes/resource_rules.hpp"
 
+#include "activities/exercise_check.hpp"
 #include "games/matching/matching_checks.hpp"
 #include "games/pictures/choice_table_checks.hpp"
 #include "games/pictures/choose_name_check.hpp"
@@ -46,6 +47,7 @@ const std::vector<ResourceRule>& resourceRules() {
         {"SwipeCardManager", checkSwipeTestTable},
         {"reqCSVSC", checkReadingTable},
         {"ArticleShelf", checkArticleTable},
+        {"ExerciseGuide", checkExercisePictures},
     };
     return rules;
 }

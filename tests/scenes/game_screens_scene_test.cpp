@@ -1,5 +1,6 @@
 #include "scenes/game_catalog.hpp"
 #include "scenes/game_screens.hpp"
+#include "services/round_frame.hpp"
 #include "support/scene_fixture.hpp"
 
 #include <gmock/gmock.h>
@@ -13,10 +14,14 @@ int objectsNamed(const Object& o, const std::string& name) {
     return n;
 }
 
+// The behaviours on a game's panel, and its round game where that sits deeper (the touch
+// games keep theirs on the object of their 3-D scene).
 std::vector<Behaviour*> behavioursOn(Object& panel) {
     std::vector<Behaviour*> found;
     for (auto& c : panel.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.push_back(b);
+    if (!panel.getComponent<RoundGame>())
+        if (auto* game = panel.getComponentInChildren<RoundGame>()) found.push_back(game);
     return found;
 }
 

@@ -2,7 +2,6 @@
 
 #include "activities/picture_saving.hpp"
 #include "platform/object.hpp"
-#include "platform/pixel_brush.hpp"
 #include "platform/world.hpp"
 
 namespace sb {
@@ -35,14 +34,12 @@ void DrawingBoard::BeginStroke(Vec2 at) {
     if (!paper) return;
     drawing_ = true;
     beforeStroke_ = paper->image();
-    strokes_.push_back({brush_, {toPixels(at)}});
-    repaintCurrent();
+    strokes_.push_back({brush_, {}, {}});
+    addPoint(at);
 }
 
 void DrawingBoard::ExtendStroke(Vec2 at) {
-    if (!drawing_ || !paper) return;
-    strokes_.back().points.push_back(toPixels(at));
-    repaintCurrent();
+    if (drawing_ && paper) addPoint(at);
 }
 
 void DrawingBoard::EndStroke(Vec2 at) {
@@ -52,19 +49,31 @@ void DrawingBoard::EndStroke(Vec2 at) {
     beforeStroke_ = {};
 }
 
-void DrawingBoard::repaintCurrent() {
+void DrawingBoard::addPoint(Vec2 at) {
+    Stroke& s = strokes_.back();
+    // The new piece reaches from the last point to this one; nothing outside it changes.
+    std::vector<Vec2> piece{toPixels(at)};
+    if (!s.points.empty()) piece.insert(piece.begin(), s.points.back());
+    s.points.push_back(piece.back());
+    const PixelBox region = strokeBox(piece, s.brush.radius);
+    s.reach = unite(s.reach, region);
+    repaintCurrent(region);
+}
+
+void DrawingBoard::repaintCurrent(const PixelBox& region) {
     PixelCanvas& p = *paper;
-    p.pixels().bgra = beforeStroke_.bgra;
+    copyBox(beforeStroke_, p.pixels(), region);
     const Stroke& s = strokes_.back();
-    paintStroke(p.pixels(), s.points, s.brush.radius, s.brush.colour);
+    paintStroke(p.pixels(), s.points, s.brush.radius, s.brush.colour, region);
     p.changed();
 }
 
-void DrawingBoard::repaintAll() {
+void DrawingBoard::repaint(const PixelBox& region) {
     PixelCanvas* p = paper.get();
     if (!p) return;
-    p->fill(kPaper);
-    for (const Stroke& s : strokes_) paintStroke(p->pixels(), s.points, s.brush.radius, s.brush.colour);
+    fillBox(p->pixels(), region, kPaper);
+    for (const Stroke& s : strokes_)
+        if (!intersect(s.reach, region).empty()) paintStroke(p->pixels(), s.points, s.brush.radius, s.brush.colour, region);
     p->changed();
 }
 
@@ -91,8 +100,9 @@ void DrawingBoard::showChoice() {
 
 void DrawingBoard::Undo() {
     if (drawing_ || strokes_.empty()) return;
+    const PixelBox region = strokes_.back().reach;
     strokes_.pop_back();
-    repaintAll();
+    repaint(region);
 }
 
 void DrawingBoard::AskClearAll() {
@@ -103,7 +113,7 @@ void DrawingBoard::ClearAll() {
     show(clearPop, false);
     drawing_ = false;
     strokes_.clear();
-    repaintAll();
+    if (PixelCanvas* p = paper.get()) p->fill(kPaper);
 }
 
 void DrawingBoard::KeepDrawing() { show(clearPop, false); }

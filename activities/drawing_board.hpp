@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/behaviour.hpp"
+#include "platform/pixel_brush.hpp"
 #include "platform/pixel_canvas.hpp"
 #include "platform/widgets.hpp"
 
@@ -21,6 +22,7 @@ public:
     struct Stroke {
         Brush brush;
         std::vector<Vec2> points;  // in the paper's pixels
+        PixelBox reach;            // every pixel it may have touched
     };
 
     Ref<PixelCanvas> paper;
@@ -57,9 +59,12 @@ public:
 
 private:
     Vec2 toPixels(Vec2 at) const;
-    // Paints the stroke under way over the picture as it was before the stroke began.
-    void repaintCurrent();
-    void repaintAll();
+    void addPoint(Vec2 at);
+    // Paints REGION again from the strokes that reach it: over the picture as it was before the
+    // stroke under way began, or over blank paper. Only what can have changed is painted, so a
+    // long stroke or a full page stays quick to draw on and to take back.
+    void repaintCurrent(const PixelBox& region);
+    void repaint(const PixelBox& region);
     void showChoice();
 
     std::vector<Stroke> strokes_;

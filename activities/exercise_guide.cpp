@@ -14,6 +14,10 @@ std::string secondsText(float seconds) {
     return std::to_string(minutes) + "분" + (rest ? " " + std::to_string(rest) + "초" : "");
 }
 
+void ExerciseGuide::awake() {
+    if (Object* found = world().find("SoundManager")) sounds_ = found->getComponent<SoundManager>();
+}
+
 void ExerciseGuide::onEnable() {
     show(0);
     if (Object* pop = safetyPop.get()) pop->setActive(true);
@@ -25,6 +29,7 @@ void ExerciseGuide::update() {
     if (remaining_ <= 0) {
         remaining_ = 0;
         state_ = State::Done;
+        if (SoundManager* s = sounds_.get()) s->PlayOSound();
     }
     refresh();
 }

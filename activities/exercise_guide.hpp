@@ -2,12 +2,14 @@
 #include "activities/seated_routine.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/widgets.hpp"
+#include "services/sound_manager.hpp"
 
 namespace sb {
 
 // Leads the seated routine one movement at a time: the movement's picture and how to do it,
 // and its timer, which the person starts, pauses and resumes. The timer runs in game time, so
-// anything that stops the game clock (the quit box) stops it too. Each opening starts at the
+// anything that stops the game clock (the quit box) stops it too. A movement's end chimes, for
+// a person who is watching their hands rather than the screen. Each opening starts at the
 // first movement with the safety note shown.
 class ExerciseGuide : public Behaviour {
 public:
@@ -22,6 +24,7 @@ public:
     Ref<Button> prevBtn, nextBtn;
     Ref<Object> safetyPop;
 
+    void awake() override;
     void onEnable() override;
     void update() override;
 
@@ -39,6 +42,7 @@ private:
     void show(int step);
     void refresh();
 
+    Ref<SoundManager> sounds_;
     int step_ = 0;
     State state_ = State::Ready;
     float remaining_ = 0;

@@ -152,7 +152,7 @@ int AutomationDriver::run(std::istream& script) {
             case ScriptVerb::Active: out << (resolvePath(world, arg).activeInHierarchy() ? 1 : 0) << '\n'; break;
             case ScriptVerb::Where: {
                 auto at = shownAt(world, resolvePath(world, arg));
-                if (!at) throw ScriptError(arg + " is not in front of the camera");
+                if (!at) throw ScriptError(arg + " is not in sight of the main camera");
                 out << std::lround(at->x) << ' ' << std::lround(at->y) << '\n';
                 break;
             }

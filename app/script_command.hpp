@@ -15,7 +15,8 @@ struct ScriptError : std::runtime_error {
 
 enum class ScriptVerb {
     Nothing,  // a blank line or a comment
-    PrintScene, LoadScene, Frames, Until, Press, PressText, Tap, Drag, Key, Type, Text, Active, Where, Tree, Pref, Shot, Quit
+    PrintScene, LoadScene, Frames, Until, Press, PressText, Tap, Drag, Key, Type, Text, Active, Where, Tree, Pref, Shot,
+    Quit
 };
 
 // The most frames one line may run (over four hours of 1/60 s frames), and the longest frame.

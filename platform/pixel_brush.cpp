@@ -14,48 +14,82 @@ float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
+PixelBox segmentBox(Vec2 a, Vec2 b, float radius) {
+    const float reach = radius + 1;
+    return {static_cast<int>(std::floor(std::min(a.x, b.x) - reach)),
+            static_cast<int>(std::floor(std::min(a.y, b.y) - reach)),
+            static_cast<int>(std::ceil(std::max(a.x, b.x) + reach)),
+            static_cast<int>(std::ceil(std::max(a.y, b.y) + reach))};
+}
+
+std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
 }  // namespace
 
-void paintStroke(PixelImage& image, const std::vector<Vec2>& points, float radius, Color colour) {
-    if (points.empty() || image.width <= 0 || image.height <= 0) return;
-    const float reach = radius + 1;
-    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-    for (Vec2 p : points) {
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    const int left = std::max(0, static_cast<int>(std::floor(minX - reach)));
-    const int top = std::max(0, static_cast<int>(std::floor(minY - reach)));
-    const int right = std::min(image.width - 1, static_cast<int>(std::ceil(maxX + reach)));
-    const int bottom = std::min(image.height - 1, static_cast<int>(std::ceil(maxY + reach)));
-    if (left > right || top > bottom) return;
+PixelBox intersect(const PixelBox& a, const PixelBox& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
 
-    // How much of each pixel of the stroke's box the stroke covers, 0 to 1.
-    const int boxWidth = right - left + 1;
-    std::vector<float> cover(static_cast<std::size_t>(boxWidth) * (bottom - top + 1), 0.0f);
+PixelBox unite(const PixelBox& a, const PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+PixelBox strokeBox(const std::vector<Vec2>& points, float radius) {
+    PixelBox box;
+    for (Vec2 p : points) box = unite(box, segmentBox(p, p, radius));
+    return box;
+}
+
+void paintStroke(PixelImage& image, const std::vector<Vec2>& points, float radius, Color colour,
+                 std::optional<PixelBox> clip) {
+    PixelBox box = intersect(strokeBox(points, radius), wholeOf(image));
+    if (clip) box = intersect(box, *clip);
+    if (box.empty()) return;
+
+    // How much of each pixel of the box the stroke covers, 0 to 1.
+    const int boxWidth = box.right - box.left + 1;
+    std::vector<float> cover(static_cast<std::size_t>(boxWidth) * (box.bottom - box.top + 1), 0.0f);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec2 a = points[i], b = points[i + 1 < points.size() ? i + 1 : i];
-        const int x0 = std::max(left, static_cast<int>(std::floor(std::min(a.x, b.x) - reach)));
-        const int x1 = std::min(right, static_cast<int>(std::ceil(std::max(a.x, b.x) + reach)));
-        const int y0 = std::max(top, static_cast<int>(std::floor(std::min(a.y, b.y) - reach)));
-        const int y1 = std::min(bottom, static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)));
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
+        const PixelBox part = intersect(segmentBox(a, b, radius), box);
+        for (int y = part.top; y <= part.bottom; ++y)
+            for (int x = part.left; x <= part.right; ++x) {
                 const float d = distanceToSegment({x + 0.5f, y + 0.5f}, a, b);
-                float& c = cover[static_cast<std::size_t>(y - top) * boxWidth + (x - left)];
+                float& c = cover[static_cast<std::size_t>(y - box.top) * boxWidth + (x - box.left)];
                 c = std::max(c, std::clamp(radius + 0.5f - d, 0.0f, 1.0f));
             }
     }
 
     const float ink[3] = {colour.b * 255, colour.g * 255, colour.r * 255};
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) {
-            const float c = cover[static_cast<std::size_t>(y - top) * boxWidth + (x - left)] * colour.a;
+    for (int y = box.top; y <= box.bottom; ++y)
+        for (int x = box.left; x <= box.right; ++x) {
+            const float c = cover[static_cast<std::size_t>(y - box.top) * boxWidth + (x - box.left)] * colour.a;
             if (c <= 0) continue;
             std::uint8_t* px = &image.bgra[(static_cast<std::size_t>(y) * image.width + x) * 4];
             for (int k = 0; k < 3; ++k) px[k] = static_cast<std::uint8_t>(std::lround(px[k] + (ink[k] - px[k]) * c));
             px[3] = static_cast<std::uint8_t>(std::lround(px[3] + (255 - px[3]) * c));
         }
+}
+
+void copyBox(const PixelImage& from, PixelImage& to, PixelBox box) {
+    box = intersect(intersect(box, wholeOf(from)), wholeOf(to));
+    if (box.empty() || from.width != to.width) return;
+    const std::size_t row = static_cast<std::size_t>(from.width) * 4;
+    const std::size_t length = static_cast<std::size_t>(box.right - box.left + 1) * 4;
+    for (int y = box.top; y <= box.bottom; ++y) {
+        const std::size_t at = y * row + static_cast<std::size_t>(box.left) * 4;
+        std::copy_n(from.bgra.begin() + at, length, to.bgra.begin() + at);
+    }
+}
+
+void fillBox(PixelImage& image, PixelBox box, Color c) {
+    box = intersect(box, wholeOf(image));
+    const std::uint8_t px[4] = {byte(c.b), byte(c.g), byte(c.r), byte(c.a)};
+    for (int y = box.top; y <= box.bottom; ++y)
+        for (int x = box.left; x <= box.right; ++x)
+            std::copy_n(px, 4, image.bgra.begin() + (static_cast<std::size_t>(y) * image.width + x) * 4);
 }
 
 }  // namespace sb

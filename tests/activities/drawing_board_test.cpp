@@ -81,9 +81,16 @@ TEST_F(DrawingPage, UndoTakesBackTheLastLineExactly) {
     const std::vector<std::uint8_t> one = paper().bgra;
     press("actiRoom3/colours/blue");
     drag({100, 400}, {500, 100});
-    ASSERT_NE(paper().bgra, one);
+    const std::vector<std::uint8_t> two = paper().bgra;
+    // A thick yellow line over both, to be taken back from where they cross.
+    press("actiRoom3/colours/yellow");
+    press("actiRoom3/brushes/thick");
+    drag({300, 50}, {300, 450}, 30);
+    ASSERT_NE(paper().bgra, two);
     press("actiRoom3/undoBtn");
-    EXPECT_EQ(paper().bgra, one) << "the pixels are those before the second line";
+    EXPECT_EQ(paper().bgra, two) << "the lines beneath come back as they were";
+    press("actiRoom3/undoBtn");
+    EXPECT_EQ(paper().bgra, one);
     press("actiRoom3/undoBtn");
     EXPECT_EQ(pixel(300, 250), kWhite);
     EXPECT_TRUE(board().strokes().empty());

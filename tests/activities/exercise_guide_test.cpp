@@ -57,10 +57,13 @@ TEST_F(ExercisePage, TheTimerRunsOnlyWhileStartedAndWhileGameTimeRuns) {
     EXPECT_NEAR(guide().remaining(), asked - 10, 0.05f);
 }
 
-TEST_F(ExercisePage, AFinishedMovementSaysSoAndCanBeDoneOnceMore) {
+TEST_F(ExercisePage, AFinishedMovementChimesSaysSoAndCanBeDoneOnceMore) {
     press("actiRoom1/safetyPop/card/okBtn");
     press("actiRoom1/timerBtn");
-    seconds(61);
+    seconds(59);
+    EXPECT_TRUE(audio().oneShots("sounds/right").empty());
+    seconds(2);
+    EXPECT_EQ(audio().oneShots("sounds/right").size(), 1u) << "the end of a movement chimes once";
     EXPECT_EQ(guide().state(), ExerciseGuide::State::Done);
     EXPECT_EQ(guide().remaining(), 0);
     EXPECT_EQ(timeText(), "잘하셨어요! 다음 동작으로 가세요.");

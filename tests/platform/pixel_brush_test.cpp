@@ -22,6 +22,21 @@ TEST(PaintStroke, ASlowLineIsTheSameAsAQuickOneAndStaysInsideItsWidth) {
     EXPECT_EQ(quick.bgra[(20 * 100 + 98) * 4 + 2], 255);
 }
 
+TEST(PaintStroke, PaintingAPartAgainGivesThatPartExactlyAndTouchesNothingElse) {
+    const std::vector<Vec2> line{{5, 5}, {60, 30}, {90, 8}};
+    const Color ink{0.8f, 0.2f, 0.1f, 1};
+    PixelImage whole = white(100, 40), part = white(100, 40);
+    paintStroke(whole, line, 7, ink);
+    const PixelBox clip{30, 10, 70, 35};
+    paintStroke(part, line, 7, ink, clip);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * 100 + x) * 4;
+            const bool inside = x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom;
+            ASSERT_EQ(part.bgra[at + 1], inside ? whole.bgra[at + 1] : 255) << x << "," << y;
+        }
+}
+
 TEST(PaintStroke, ADotAndALineOffThePaperAreSafe) {
     PixelImage img = white(20, 20);
     paintStroke(img, {{-50, -50}, {-40, -45}}, 5, {0, 0, 0, 1});

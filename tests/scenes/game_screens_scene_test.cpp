@@ -14,14 +14,12 @@ int objectsNamed(const Object& o, const std::string& name) {
     return n;
 }
 
-// The behaviours on a game's panel, and its round game where that sits deeper (the touch
-// games keep theirs on the object of their 3-D scene).
+// The panel's behaviours, and the game's where it sits lower down (on a play area).
 std::vector<Behaviour*> behavioursOn(Object& panel) {
     std::vector<Behaviour*> found;
     for (auto& c : panel.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.push_back(b);
-    if (!panel.getComponent<RoundGame>())
-        if (auto* game = panel.getComponentInChildren<RoundGame>()) found.push_back(game);
+    if (auto* game = panel.getComponentInChildren<RoundGame>(); game && &game->object() != &panel) found.push_back(game);
     return found;
 }
 

@@ -86,10 +86,12 @@ TEST_F(DrawnContrast, TextReadsAtFourAndAHalfToOneOrMore) {
         const char* what;
         std::function<Object*(DrawnContrast&)> show;  // shows the text and returns its label
     } cases[] = {
-        {"the 준비 중 of a room still empty",
+        {"an article's date under its title",
          [](DrawnContrast& t) {
-             t.press("mediaRoomBtn");
-             return &t.at("mediaRoom/notice/soon");
+             t.press("referRoomBtn");
+             t.press("referRoom/referRoom1Btn");
+             t.frames(2);
+             return &t.at("referRoom1/articleList/content/article1Btn/note");
          }},
         {"a game entry's 준비 중", [](DrawnContrast& t) { return t.openGroupWithAWaitingGame(); }},
         {"a right answer's white on green",

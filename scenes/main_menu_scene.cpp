@@ -4,6 +4,7 @@
 #include "scenes/member_scene.hpp"
 #include "scenes/menu_layout.hpp"
 #include "scenes/rooms_scene.hpp"
+#include "scenes/appearance_rows.hpp"
 #include "scenes/settings_page.hpp"
 #include "services/start_popup_view.hpp"
 #include "services/saved_data/data_controller.hpp"
@@ -72,7 +73,7 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     buildGameRoomPage(world, canvas, menu, groups);
     buildMediaRoom(world, canvas, menu);
     buildActivityRoom(world, canvas, menu, settings);
-    buildSettingsPage(world, canvas, menu);
+    addAppearanceRows(world, buildSettingsPage(world, canvas, menu));
     GameStartPopUpMgr& startPopUp = buildStartPopup(world, canvas);
     buildGameScreens(world, canvas, menu, startPopUp, sounds.music);
     startPopUp.object().setAsLastSibling();

@@ -61,9 +61,9 @@ Ref<Object> pageWithSubPages(World& world, Object& canvas, MainMenu& menu, const
 // A popup with a message and one close button bound to CLOSE.
 Ref<Object> messagePopup(World& world, Object& canvas, const std::string& name, const std::string& text,
                          MainMenu& menu, void (MainMenu::*close)()) {
-    Object& card = popupCard(world, canvas, name, 700);
-    ui::label(world, card, "message", text, {0, 120, 840, 300}, ui::sizes::body, ui::colors::ink);
-    Object& ok = ui::button(world, card, "closeBtn", "닫기", {0, -200, 460, ui::sizes::buttonHeight});
+    Object& card = popupCard(world, canvas, name, 1100);
+    ui::label(world, card, "message", text, {0, 160, 860, 640}, ui::sizes::body, ui::colors::ink);
+    Object& ok = ui::button(world, card, "closeBtn", "닫기", {0, -420, 460, ui::sizes::buttonHeight});
     ui::buttonOf(ok).onClick.bind(menu, close);
     card.parent()->setActive(false);
     return Ref<Object>(card.parent());

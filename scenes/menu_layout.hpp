@@ -22,7 +22,7 @@ struct Tile {
     Color fill = ui::colors::action;
 };
 
-// Big buttons in two columns, rows of HEIGHT from TOP (a y offset) down.
+// Big buttons in two columns, rows of HEIGHT from TOP (a y offset) down; a last one alone is centred.
 void tileGrid(World& world, Object& parent, MainMenu& menu, const std::vector<Tile>& tiles, float top,
               float height = 260);
 

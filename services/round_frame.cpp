@@ -3,6 +3,7 @@
 #include "platform/animation.hpp"
 #include "platform/world.hpp"
 #include "services/game_popup_mgr.hpp"
+#include "services/round_record.hpp"
 #include "services/ui_builders.hpp"
 
 #include <cmath>
@@ -79,6 +80,7 @@ void RoundGame::switchOffAnswers() {
 void RoundGame::cannotGiveQuestion(const std::string& why) {
     if (!questionFailed_) world().log().line(object().name() + " cannot give a question: " + why);
     questionFailed_ = true;
+    unrecorded_ = false;
     isGameOver = true;
     // What the set-up left waiting (a shuffle, a next question) must not switch answers back on.
     stopAllRoutines();
@@ -92,6 +94,7 @@ void RoundGame::update() {
         switchOffAnswers();
         return;
     }
+    if (!isGameOver) secondsPlayed_ += world().time().deltaTime;
     switch (variant()) {
     case RoundVariant::Quiz: quizFrame(); break;
     case RoundVariant::Choice: choiceFrame(); break;
@@ -150,11 +153,43 @@ void RoundGame::beginRound(float roundTime) {
     playtime = roundTime;
     isGameOver = false;
     answersOpen_ = true;
+    unrecorded_ = true;
+    secondsPlayed_ = 0;
+    rightAnswers_ = wrongAnswers_ = 0;
+}
+
+void RoundGame::tallyAnswer(bool right) {
+    if (isGameOver || questionFailed_) return;
+    ++(right ? rightAnswers_ : wrongAnswers_);
+}
+
+void RoundGame::leaveRound() {
+    // A round whose clock never ran (left from its instruction) was not played.
+    if (!isGameOver && secondsPlayed_ > 0) recordRound(false);
+    unrecorded_ = false;
+}
+
+void RoundGame::recordRound(bool finished) {
+    if (!unrecorded_) return;
+    unrecorded_ = false;
+    auto* recorder = world().instance<RoundRecorder>();
+    if (!recorder) return;
+    RoundRecord r;
+    r.game = object().name();
+    r.level = lv;
+    r.score = score;
+    r.rightAnswers = rightAnswers_;
+    r.wrongAnswers = wrongAnswers_;
+    r.secondsPlayed = secondsPlayed_;
+    r.endedAt = world().clock().now();
+    r.finished = finished;
+    recorder->record(r);
 }
 
 void RoundGame::endRound() {
     playtime = 0;
     isGameOver = true;
+    recordRound(true);
     Object* popup = gamePopUp.get();
     if (!popup) {
         world().log().line("round ended without a result popup: " + object().name());

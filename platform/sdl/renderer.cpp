@@ -140,6 +140,7 @@ void CanvasRenderer::drawObject(World& world, Object& o) {
                           size.x > 0, scale, worldDegrees(o));
     }
     if (auto* t = o.getComponent<Toggle>()) drawToggle(painter_, *t, r);
+    if (auto* c = o.getComponent<LineChart>()) drawLineChart(painter_, *c, r);
     if (auto* d = o.getComponent<Dropdown>()) {
         drawDropdown(painter_, *d, r, background);
         if (d->expanded) open_.push_back(d);

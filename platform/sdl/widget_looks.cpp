@@ -108,4 +108,25 @@ void drawInputField(Painter& painter, const InputField& field, const Rect& r, bo
     painter.popClip();
 }
 
+void drawLineChart(Painter& painter, const LineChart& chart, const Rect& r) {
+    const ChartShape shape = chartShape(chart, r);
+    const float left = shape.plot.cx - shape.plot.w / 2 - chart.pointRadius;
+    const float right = shape.plot.cx + shape.plot.w / 2 + chart.pointRadius;
+    for (std::size_t i = 0; i < shape.gridY.size(); ++i)
+        painter.line({left, shape.gridY[i]}, {right, shape.gridY[i]}, i == 0 ? 4.0f : 2.0f,
+                     i == 0 ? chart.inkColor : chart.gridColor);
+    const float baseline = shape.gridY.empty() ? shape.plot.cy - shape.plot.h / 2 : shape.gridY.front();
+    for (float x : shape.tickX) painter.line({x, baseline}, {x, baseline - chart.fontSize * 0.3f}, 4, chart.inkColor);
+    for (std::size_t i = 1; i < shape.points.size(); ++i)
+        painter.line(shape.points[i - 1], shape.points[i], chart.lineWidth, chart.lineColor);
+    // A white ring round each point keeps it apart from the line through it.
+    for (Vec2 p : shape.points) {
+        painter.disc(p, chart.pointRadius + 4, kPaper);
+        painter.disc(p, chart.pointRadius, chart.lineColor);
+    }
+    for (const ChartText& t : shape.texts)
+        painter.text(t.text, t.rect, {chart.fontSize, t.accent ? chart.lineColor : chart.inkColor, t.align, t.bold},
+                     false);
+}
+
 }  // namespace sb

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/geometry.hpp"
+#include "platform/line_chart.hpp"
 #include "platform/sdl/painter.hpp"
 #include "platform/widgets.hpp"
 
@@ -13,5 +14,7 @@ void drawDropdown(Painter& painter, const Dropdown& dropdown, const Rect& r, boo
 // The open option list, drawn after everything else so it lies on top.
 void drawDropdownOptions(Painter& painter, const Dropdown& dropdown);
 void drawInputField(Painter& painter, const InputField& field, const Rect& r, bool hasBackground);
+// The grid, line, points and labels of chartShape(CHART, R).
+void drawLineChart(Painter& painter, const LineChart& chart, const Rect& r);
 
 }  // namespace sb

@@ -133,7 +133,7 @@ void buildTodaysExercise(World& world, Object& home, ui::Box box, MainMenu& menu
     ui::ButtonStyle row{ui::colors::paper, ui::colors::ink, ui::sizes::body, 28};
     for (int i = 0; i < 3; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        Object& b = ui::withClick(ui::button(world, card, "game" + std::to_string(i), "",
+        Object& b = ui::withClick(ui::button(world, card, "todayGame" + std::to_string(i), "",
                                              {0, box.h / 2 - 185 - i * 125.0f, box.w - 60, 110}, row));
         ui::buttonOf(b).onClick.bind(today, opens[i]);
         today.rows[at].button = b;

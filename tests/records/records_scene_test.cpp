@@ -67,7 +67,7 @@ protected:
     }
     // A round of GAME, opened from the home panel's row ROW and played to its end.
     void playTodaysRow(int row, const std::string& game) {
-        press("todaysExercise/game" + std::to_string(row));
+        press("todaysExercise/todayGame" + std::to_string(row));
         press("gameStartPopUp/startPopUp/startBtn");
         seconds(91);
         press(game + "/gamePopUp/card/exitBtn");
@@ -121,11 +121,11 @@ TEST_F(RecordsScene, TodaysExerciseTicksOffEachGamePlayedAndPraisesAllThree) {
     ASSERT_EQ(chosen.size(), 3u);
     EXPECT_EQ(text("todaysExercise/note"), TodaysExercise::kHint);
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(text("todaysExercise/game" + std::to_string(row) + "/mark"), "하러 가기");
+        EXPECT_EQ(text("todaysExercise/todayGame" + std::to_string(row) + "/mark"), "하러 가기");
         playTodaysRow(row, chosen[static_cast<std::size_t>(row)]);
         at("MainMenu").getComponent<MainMenu>()->HomeGoClick();
         frames(1);
-        EXPECT_EQ(text("todaysExercise/game" + std::to_string(row) + "/mark"), "✓ 했어요") << chosen[row];
+        EXPECT_EQ(text("todaysExercise/todayGame" + std::to_string(row) + "/mark"), "✓ 했어요") << chosen[row];
         EXPECT_EQ(today.chosen(), chosen) << "playing today does not change today's choice";
     }
     EXPECT_EQ(text("todaysExercise/note"), TodaysExercise::kPraise);

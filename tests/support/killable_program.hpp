@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+
+namespace sb::test {
+
+// A program started with one argument, its standard output read through a pipe, that a test
+// kills (SIGKILL) at the moment it chooses.
+class KillableProgram {
+public:
+    KillableProgram(const char* binary, const std::filesystem::path& argument);
+    ~KillableProgram();
+    KillableProgram(const KillableProgram&) = delete;
+    KillableProgram& operator=(const KillableProgram&) = delete;
+
+    // Reads until the program has printed a whole line (or ended).
+    void awaitFirstLine();
+    // Kills it, waits for it, and reads what it printed before it died.
+    void kill();
+    // Everything it printed so far.
+    const std::string& output() const { return text_; }
+    // The number after the last "WORD " it printed; NONE when it never printed one.
+    long lastNumberAfter(const std::string& word, long none = 0) const;
+
+private:
+    bool readSome();
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string text_;
+};
+
+}  // namespace sb::test

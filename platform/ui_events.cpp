@@ -1,5 +1,6 @@
 #include "platform/ui_events.hpp"
 
+#include "platform/camera.hpp"
 #include "platform/widgets.hpp"
 #include "platform/world.hpp"
 
@@ -18,6 +19,8 @@ bool takesPointer(const Object& o) {
 
 void hitWalk(Object& o, Vec2 p, std::optional<Rect> clip, Object*& hit) {
     if (!o.activeInHierarchy() || !o.alive()) return;
+    // A 3-D part of the tree has no canvas rectangles: rays from its camera reach it.
+    if (o.getComponent<WorldSpace>()) return;
     Rect r = o.worldRect();
     bool inClip = !clip || clip->contains(p);
     if (inClip && r.contains(p) && takesPointer(o)) hit = &o;

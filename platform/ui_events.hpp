@@ -18,6 +18,7 @@ inline Vec2 worldToCanvas(Vec2 p) { return {p.x + kCanvasWidth / 2, kCanvasHeigh
 
 // The topmost object under a canvas point that takes the pointer (an image that catches
 // presses, a button, toggle, dropdown or field), clipped by scroll views; nullptr when none.
+// Objects under a WorldSpace are left to ray casts.
 Object* hitTest(World& world, Vec2 canvasPoint);
 
 // The option rectangle of an open dropdown, in world units.

@@ -6,6 +6,7 @@
 #include "scenes/records_room.hpp"
 #include "scenes/rooms_scene.hpp"
 #include "records/record_keeper.hpp"
+#include "scenes/settings_page.hpp"
 #include "services/start_popup_view.hpp"
 #include "services/saved_data/data_controller.hpp"
 #include "services/sound_objects.hpp"
@@ -29,6 +30,7 @@ Object& buildHome(World& world, Object& canvas, MainMenu& menu) {
               {"referRoomBtn", "자료실", &MainMenu::ReferRoomClick, ui::colors::calm},
               {"mediaRoomBtn", "미디어실", &MainMenu::MediaRoomClick, ui::colors::action},
               {"actiRoomBtn", "활동실", &MainMenu::ActiRoomBackClick, ui::colors::action},
+              {"settingsBtn", "설정", &MainMenu::SettingsClick, ui::colors::calm},
               {"homepageBtn", "홈페이지", &MainMenu::HomepageClick, ui::colors::calm}},
              30, 170);
     ui::ButtonStyle quiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
@@ -74,6 +76,7 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     buildMediaRoom(world, canvas, menu);
     buildActivityRoom(world, canvas, menu);
     buildRecordsRoom(world, canvas, menu);
+    buildSettingsPage(world, canvas, menu);
     GameStartPopUpMgr& startPopUp = buildStartPopup(world, canvas);
     buildGameScreens(world, canvas, menu, startPopUp, sounds.music);
     startPopUp.object().setAsLastSibling();
@@ -81,7 +84,10 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     buildQuitBox(world, canvas, menu);
     buildNoticeBox(world, canvas);
     // Without an address there is nothing to open: the buttons would only seem broken.
-    if (settings.homepageUrl.empty()) home.child("homepageBtn")->setActive(false);
+    if (settings.homepageUrl.empty()) {
+        home.child("homepageBtn")->setActive(false);
+        home.child("settingsBtn")->transform().localPosition.x = 0;  // the last row's one tile, centred
+    }
     if (settings.companionStoreId.empty()) menu.actiRoom->child("companionBtn")->setActive(false);
 }
 

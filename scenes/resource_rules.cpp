@@ -10,6 +10,7 @@
 #include "games/words/quiz_sokdam_check.hpp"
 #include "games/words/quiz_sound_shape_check.hpp"
 #include "games/words/word_quiz_check.hpp"
+#include "selfcheck/article_check.hpp"
 #include "selfcheck/check_list_check.hpp"
 #include "selfcheck/reading_check.hpp"
 #include "selfcheck/swipe_test_check.hpp"
@@ -42,6 +43,7 @@ const std::vector<ResourceRule>& resourceRules() {
         {"CheckSetSC", checkCheckListTable},
         {"SwipeCardManager", checkSwipeTestTable},
         {"reqCSVSC", checkReadingTable},
+        {"ArticleShelf", checkArticleTable},
     };
     return rules;
 }

@@ -31,6 +31,7 @@ void GameLauncher::showInstruction() {
     if (startPopUp->startPopUp) startPopUp->startPopUp->setActive(true);
     if (startPopUp->Tutorial) startPopUp->Tutorial->setActive(false);
     if (rulesText && game_) rulesText->set(game_->roundRules());
+    if (paceText && game_) paceText->set(game_->paceLine());
     startPopUp->SetGameTitle(level_ == 2 && hardGameNo ? hardGameNo : gameNo);
     if (!instruction.empty() && startPopUp->popUpText) startPopUp->popUpText->set(instruction);
 }

@@ -16,10 +16,13 @@ const Color kPictureButton = Color::rgb(0xDCE8F5);
 
 }  // namespace
 
-void timeLabelWithPrefix(const GameScreenView& v) {
+void timeLabelWithPrefix(GameScreenView& v) {
     Object& time = v.timeTX->object();
     if (Object* status = time.parent())
-        if (Object* caption = status->child("timeCaption")) caption->setActive(false);
+        if (Object* caption = status->child("timeCaption")) {
+            caption->setActive(false);
+            std::erase(v.clockParts, caption);  // so a round with a clock does not show it again
+        }
     // Its digits still end where the unit "초" begins.
     ui::place(time, {-250, 0, 380, 150});
     v.timeTX->fontSize = 76;

@@ -6,6 +6,7 @@
 #include "records/self_check_history.hpp"
 #include "records/todays_exercise.hpp"
 #include "scenes/scenes.hpp"
+#include "services/comfort_settings.hpp"
 #include "shell/main_menu.hpp"
 #include "support/kept_rounds.hpp"
 #include "support/world_fixture.hpp"
@@ -94,6 +95,30 @@ TEST_F(RecordsScene, AFinishedRoundIsRecordedWithItsAnswersOnceAtItsEnd) {
     EXPECT_NEAR(rounds[0].seconds, 60, 0.1);
     EXPECT_EQ(rounds[0].playedAt, "2026-12-24 10:00:00");
     EXPECT_EQ(rounds[0].pace, "normal");
+}
+
+// The pace chosen in the settings goes with each round: a relaxed round runs its longer clock
+// out, a round without a clock ends with "마치기".
+TEST_F(RecordsScene, ARoundIsRecordedAtThePaceItWasPlayedAt) {
+    struct Case {
+        int pace;
+        const char* recorded;
+        float play;
+        double seconds;
+    } cases[] = {{1, "relaxed", 121, 120}, {2, "untimed", 10, 10}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(writeComfort(world().preferences(), comfort::gamePace, c.pace));
+        at("MainMenu").getComponent<MainMenu>()->HomeGoClick();
+        openAntonymQuiz();
+        seconds(c.play);
+        if (active("QuizAntonym/statusBar/finishBtn")) press("QuizAntonym/statusBar/finishBtn");
+        press("QuizAntonym/gamePopUp/card/exitBtn");
+        ASSERT_FALSE(kept().empty()) << c.recorded;
+        const test::KeptRound last = kept().back();
+        EXPECT_EQ(last.pace, c.recorded);
+        EXPECT_EQ(last.outcome, "finished") << c.recorded;
+        EXPECT_NEAR(last.seconds, c.seconds, 0.1) << c.recorded;
+    }
 }
 
 TEST_F(RecordsScene, ARoundLeftWithItsStopButtonIsRecordedAsLeftAndOneNeverStartedNotAtAll) {

@@ -13,7 +13,8 @@ std::string valueText(float v, const std::string& unit) { return std::to_string(
 float roundChartTop(float highest, int steps) {
     steps = std::max(steps, 1);
     const float wanted = std::max(highest, 1.0f) / static_cast<float>(steps);
-    float power = std::pow(10.0f, std::floor(std::log10(wanted)));
+    // Steps of whole numbers: a chart of small values still reads 0, 1, 2, ...
+    float power = std::max(1.0f, std::pow(10.0f, std::floor(std::log10(wanted))));
     for (;; power *= 10)
         for (float m : {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f, 6.0f, 8.0f})
             if (m * power >= wanted) return m * power * static_cast<float>(steps);

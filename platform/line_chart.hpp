@@ -52,7 +52,7 @@ ChartShape chartShape(const LineChart& chart, const Rect& area);
 
 // The value TOP a chart of values up to HIGHEST should reach so that its grid lines fall on
 // round numbers: STEPS steps of 1, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power of ten, the
-// smallest that reaches HIGHEST.
+// smallest that reaches HIGHEST, and never steps of less than 1.
 float roundChartTop(float highest, int steps);
 
 }  // namespace sb

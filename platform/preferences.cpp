@@ -13,13 +13,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
-bool isDamage(int code) {
-    code &= 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-}
-
 [[noreturn]] void fail(sqlite3* db, int code, const std::string& doing) {
-    throw PreferenceStoreError("preference store: " + doing + ": " + sqlite3_errmsg(db), isDamage(code));
+    throw PreferenceStoreError("preference store: " + doing + ": " + sqlite3_errmsg(db), isSqliteDamage(code));
 }
 
 // The file as a read-only, immutable URI: nothing is written beside it, not even a WAL index,
@@ -48,7 +43,7 @@ sqlite3* openDatabase(const std::filesystem::path& file, bool readOnly, const ch
     if (rc != SQLITE_OK) {
         std::string why = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
-        throw PreferenceStoreError("preference store: cannot open " + file.string() + ": " + why, isDamage(rc));
+        throw PreferenceStoreError("preference store: cannot open " + file.string() + ": " + why, isSqliteDamage(rc));
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -111,7 +106,7 @@ void SqlitePreferenceStore::exec(const char* sql) const {
     if (int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
         std::string why = error ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
-        throw PreferenceStoreError("preference store: " + why, isDamage(rc));
+        throw PreferenceStoreError("preference store: " + why, isSqliteDamage(rc));
     }
 }
 

@@ -5,6 +5,13 @@
 
 namespace sb {
 
+// Whether an SQLite result code says the file is damaged (not a database, or corrupt), rather
+// than out of reach.
+inline bool isSqliteDamage(int code) {
+    code &= 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 // One prepared statement, finalised on every path; values are always bound, never spliced
 // into the SQL. FAIL turns an SQLite error into the store's own exception and must throw.
 class SqliteStatement {

@@ -15,13 +15,8 @@ namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 2000;
 
-bool isDamage(int code) {
-    code &= 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-}
-
 [[noreturn]] void fail(sqlite3* db, int code, const std::string& doing) {
-    throw RecordBookError("records: " + doing + ": " + sqlite3_errmsg(db), isDamage(code));
+    throw RecordBookError("records: " + doing + ": " + sqlite3_errmsg(db), isSqliteDamage(code));
 }
 
 const char* const kSchema =
@@ -56,7 +51,7 @@ RecordBook::RecordBook(const fs::path& file) {
     if (rc != SQLITE_OK) {
         std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
-        throw RecordBookError("records: cannot open " + file.string() + ": " + why, isDamage(rc));
+        throw RecordBookError("records: cannot open " + file.string() + ": " + why, isSqliteDamage(rc));
     }
     try {
         sqlite3_extended_result_codes(db_, 1);
@@ -94,7 +89,7 @@ void RecordBook::exec(const char* sql) const {
     if (int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
         std::string why = error ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
-        throw RecordBookError("records: " + why, isDamage(rc));
+        throw RecordBookError("records: " + why, isSqliteDamage(rc));
     }
 }
 

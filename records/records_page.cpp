@@ -11,6 +11,7 @@ namespace {
 
 const Color kStamp = Color::rgb(0xC0392B);  // a red seal, as a stamp on paper is
 const Color kTodayCell = Color::rgb(0xFDE7C2);
+constexpr float kLowestTop = 100;
 
 void setText(const Ref<Text>& label, const std::string& text) {
     if (Text* t = label.get()) t->set(text);
@@ -106,7 +107,8 @@ void RecordsPage::showChart() {
         line->values.push_back(d.best ? std::optional<float>(static_cast<float>(*d.best)) : std::nullopt);
         if (d.best && (!best || *d.best >= *best->best)) best = &d;
     }
-    line->top = roundChartTop(best ? static_cast<float>(*best->best) : 0, line->gridSteps);
+    // A game of low scores still gets a scale of a hundred points, so a low day looks low.
+    line->top = roundChartTop(std::max(kLowestTop, best ? static_cast<float>(*best->best) : 0), line->gridSteps);
     const int last = static_cast<int>(c.days.size()) - 1;
     // The first date runs right from its slot and "오늘" is short, so the middle date sits right of centre.
     const int middle = last * 3 / 5;

@@ -42,9 +42,12 @@ void TodaysExercise::refresh() {
         doneCount += isDone;
         if (Text* t = row.title.get()) t->set(info->title);
         if (Text* t = row.mark.get()) {
-            t->set(isDone ? "✓ 했어요" : "하러 가기");
+            t->set(isDone ? kDone : "하러 가기");
             t->color = isDone ? ui::colors::right : ui::colors::action;
         }
+        // A done row is green all over, so it reads as done without the words too.
+        if (Image* fill = row.button ? row.button->getComponent<Image>() : nullptr)
+            fill->color = isDone ? kDoneFill : ui::colors::paper;
     }
     const bool allDone = !chosen_.empty() && doneCount == chosen_.size();
     if (Text* t = note.get()) {

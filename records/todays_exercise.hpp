@@ -18,6 +18,8 @@ class TodaysExercise : public Behaviour {
 public:
     static constexpr const char* kPraise = "오늘의 두뇌 운동을 모두 마치셨어요. 정말 잘하셨어요!";
     static constexpr const char* kHint = "하나씩 눌러서 해 보세요.";
+    static constexpr const char* kDone = "다 했어요";
+    static constexpr Color kDoneFill{0.89f, 0.95f, 0.90f, 1};
 
     std::vector<GameInfo> games;  // the games that can be played
     struct Row {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
-#include <thread>
 
 #ifndef ROUND_RECORDER_BINARY
 #define ROUND_RECORDER_BINARY "round_recorder"
@@ -28,13 +27,7 @@ TEST(RecordsKill, EachKillLosesAtMostTheRoundBeingWrittenAndTheFileStaysSound) {
     for (; kills < 220; ++kills) {
         test::KillableProgram recorder(ROUND_RECORDER_BINARY, dir);
         // One kill in four falls in start-up, while the file is being opened and checked.
-        if (kills % 4 == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
-        } else {
-            recorder.awaitFirstLine();
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
-        }
-        recorder.kill();
+        recorder.killAtRandom(random, kills % 4 == 0);
         const long started = recorder.lastNumberAfter("start", -1);
         if (started >= 0) ASSERT_EQ(started, kept) << "kill " << kills << ": a start found rounds missing";
         const long committed = recorder.lastNumberAfter("recorded", kept);

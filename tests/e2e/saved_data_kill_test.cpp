@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
-#include <thread>
 
 #ifndef GAME_DATA_WRITER_BINARY
 #define GAME_DATA_WRITER_BINARY "game_data_writer"
@@ -33,13 +32,7 @@ TEST(SavedDataKill, TheRecordAlwaysParsesAsTheOldOrTheNewOneWhateverMomentTheWri
     for (int kill = 0; kill < 200; ++kill) {
         test::KillableProgram writer(GAME_DATA_WRITER_BINARY, dir);
         // One kill in four falls in start-up, where the loaded record is written back.
-        if (kill % 4 == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
-        } else {
-            writer.awaitFirstLine();
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
-        }
-        writer.kill();
+        writer.killAtRandom(random, kill % 4 == 0);
         const auto begun = static_cast<unsigned long>(writer.lastNumberAfter("writing"));
         duringWrites += begun > 0;
         const std::string text = test::fileText(file);

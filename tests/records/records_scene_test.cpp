@@ -150,7 +150,7 @@ TEST_F(RecordsScene, TodaysExerciseTicksOffEachGamePlayedAndPraisesAllThree) {
         playTodaysRow(row, chosen[static_cast<std::size_t>(row)]);
         at("MainMenu").getComponent<MainMenu>()->HomeGoClick();
         frames(1);
-        EXPECT_EQ(text("todaysExercise/todayGame" + std::to_string(row) + "/mark"), "✓ 했어요") << chosen[row];
+        EXPECT_EQ(text("todaysExercise/todayGame" + std::to_string(row) + "/mark"), TodaysExercise::kDone) << chosen[row];
         EXPECT_EQ(today.chosen(), chosen) << "playing today does not change today's choice";
     }
     EXPECT_EQ(text("todaysExercise/note"), TodaysExercise::kPraise);

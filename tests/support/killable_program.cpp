@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +39,13 @@ void KillableProgram::kill() {
     pid_ = -1;
     while (readSome()) {
     }
+}
+
+void KillableProgram::killAtRandom(std::mt19937& random, bool inStartUp) {
+    if (!inStartUp) awaitFirstLine();
+    const int most = inStartUp ? 20000 : 3000;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, most)(random)));
+    kill();
 }
 
 long KillableProgram::lastNumberAfter(const std::string& word, long none) const {

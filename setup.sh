@@ -7,7 +7,7 @@ packages=(
   libfontconfig-dev fonts-nanum libpng-dev
   libsqlite3-dev nlohmann-json3-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpcre2-dev
-  xdg-utils libglib2.0-dev dbus-daemon
+  xdg-utils xdg-user-dirs libglib2.0-dev dbus-daemon
   fonts-noto-color-emoji fonts-noto-cjk librsvg2-dev
   libcurl4-openssl-dev libssl-dev
   libsodium-dev libpq-dev postgresql

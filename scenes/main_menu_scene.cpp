@@ -74,7 +74,7 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     buildCheckRoom(world, canvas, menu, sounds.effects);
     buildGameRoomPage(world, canvas, menu, groups);
     buildMediaRoom(world, canvas, menu);
-    buildActivityRoom(world, canvas, menu);
+    buildActivityRoom(world, canvas, menu, settings);
     buildRecordsRoom(world, canvas, menu);
     buildSettingsPage(world, canvas, menu);
     GameStartPopUpMgr& startPopUp = buildStartPopup(world, canvas);

@@ -1,5 +1,6 @@
 #include "scenes/rooms_scene.hpp"
 
+#include "scenes/activity_pages.hpp"
 #include "scenes/daily_tools_scene.hpp"
 #include "scenes/menu_layout.hpp"
 #include "records/self_check_history.hpp"
@@ -231,14 +232,15 @@ void buildMediaRoom(World& world, Object& canvas, MainMenu& menu) {
                                 notice(world, "체조와 노래 영상이 이곳에 나옵니다."));
 }
 
-void buildActivityRoom(World& world, Object& canvas, MainMenu& menu) {
+void buildActivityRoom(World& world, Object& canvas, MainMenu& menu, const AppSettings& settings) {
     menu.actiRoom = pageWithSubPages(
         world, canvas, menu, "actiRoom", "활동실", &MainMenu::HomeGoClick, &MainMenu::ActiRoomBackClick,
-        {{&MainMenu::actiRoom1, "actiRoom1", "맨손 체조", notice(world, "의자에 앉아서 하는 쉬운 체조를 소개합니다."),
-          &MainMenu::ActiRoom1Click},
+        {{&MainMenu::actiRoom1, "actiRoom1", "맨손 체조",
+          [&world, &menu](Object& page) { fillExercisePage(world, page, menu); }, &MainMenu::ActiRoom1Click},
          {&MainMenu::actiRoom2, "actiRoom2", "노래 부르기", notice(world, "함께 부르기 좋은 노래를 소개합니다."),
           &MainMenu::ActiRoom2Click},
-         {&MainMenu::actiRoom3, "actiRoom3", "그림 그리기", notice(world, "색칠하기와 따라 그리기를 소개합니다."),
+         {&MainMenu::actiRoom3, "actiRoom3", "그림 그리기",
+          [&world, folder = settings.picturesFolder](Object& page) { fillDrawingPage(world, page, folder); },
           &MainMenu::ActiRoom3Click},
          {&MainMenu::actiRoom4, "actiRoom4", "손으로 만들기", notice(world, "종이접기와 손뜨개를 소개합니다."),
           &MainMenu::ActiRoom4Click}},

@@ -36,6 +36,18 @@ GameScreenView GameScreenView::build(World& world, Object& canvas, const std::st
     return v;
 }
 
+void GameScreenView::prefixTimeLabel() {
+    Object& time = timeTX->object();
+    if (Object* status = time.parent())
+        if (Object* caption = status->child("timeCaption")) {
+            caption->setActive(false);
+            std::erase(clockParts, caption);  // so a round with a clock does not show it again
+        }
+    // Its digits still end where the unit "초" begins.
+    ui::place(time, {-250, 0, 380, 150});
+    timeTX->fontSize = 76;
+}
+
 void wireClock(const GameScreenView& v, RoundGame& game) {
     game.clockShown.assign(v.clockParts.begin(), v.clockParts.end());
     game.finishBtn = v.finishBtn;

@@ -33,6 +33,8 @@ struct GameScreenView {
                                 const std::string& title);
     // Adds the result popup and the question-failure notice over everything built so far.
     void finish(World& world);
+    // For a round whose time label carries its own "시간 : ": the caption before it goes, the label widens.
+    void prefixTimeLabel();
 };
 
 }  // namespace sb

@@ -37,17 +37,12 @@ Object* RoundGame::buttonShowing(const std::string& label) const {
     return nullptr;
 }
 
-namespace {
-
-// "1분", "2분", "1분 30초", "45초".
 std::string durationText(float seconds) {
     const long whole = std::lround(seconds);
     const long minutes = whole / 60, rest = whole % 60;
     if (minutes == 0) return std::to_string(rest) + "초";
     return std::to_string(minutes) + "분" + (rest ? " " + std::to_string(rest) + "초" : "");
 }
-
-}  // namespace
 
 std::string RoundGame::roundRules() const {
     if (!length_)

@@ -18,6 +18,8 @@ enum class RoundVariant { Quiz, Choice, Touch };
 std::string roundedTimeText(float seconds);
 // The score label: "점수 : " and the score's digits.
 std::string scoreText(std::int32_t score);
+// How long a round lasts, as the how-to card says it: "1분", "1분 30초", "45초".
+std::string durationText(float seconds);
 
 // When a game's round begins.
 enum class RoundStart {
@@ -88,6 +90,8 @@ public:
 
     // The pace of the round begun, as the settings stood when it began.
     Pace pace() const { return pace_; }
+    // Whether the round begun has a clock; one without ends with "마치기".
+    bool timed() const { return length_.has_value(); }
     // "마치기": ends a round without a clock as a clock running out ends the others.
     void FinishClick();
 

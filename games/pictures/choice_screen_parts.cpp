@@ -16,18 +16,6 @@ const Color kPictureButton = Color::rgb(0xDCE8F5);
 
 }  // namespace
 
-void timeLabelWithPrefix(GameScreenView& v) {
-    Object& time = v.timeTX->object();
-    if (Object* status = time.parent())
-        if (Object* caption = status->child("timeCaption")) {
-            caption->setActive(false);
-            std::erase(v.clockParts, caption);  // so a round with a clock does not show it again
-        }
-    // Its digits still end where the unit "초" begins.
-    ui::place(time, {-250, 0, 380, 150});
-    v.timeTX->fontSize = 76;
-}
-
 std::vector<Object*> answerGrid(World& world, Object& board, float topY, float height, float fontSize,
                                 AnswerLook look) {
     std::vector<Object*> buttons;

@@ -1,6 +1,7 @@
 #include "platform/sdl/renderer.hpp"
 
 #include "platform/camera.hpp"
+#include "platform/pixel_canvas.hpp"
 #include "platform/sdl/widget_looks.hpp"
 #include "platform/text_cells.hpp"
 #include "platform/ui_events.hpp"
@@ -168,6 +169,8 @@ void CanvasRenderer::drawObject(World& world, Object& o) {
     auto* img = o.getComponent<Image>();
     drawImage(world, o, img);
     Rect r = o.worldRect();
+    if (auto* pixels = o.getComponent<PixelCanvas>(); pixels && pixels->enabled())
+        painter_.livePixels(pixels->id(), pixels->revision(), pixels->image(), r);
     bool background = img != nullptr;
     if (auto* t = o.getComponent<Text>(); t && t->enabled()) {
         Vec3 p = o.worldPosition(), s = o.worldScale();

@@ -1,6 +1,7 @@
 #include "scenes/settings_page.hpp"
 
 #include "scenes/menu_layout.hpp"
+#include "services/comfort_sound.hpp"
 #include "services/form_builders.hpp"
 #include "services/stack_layout.hpp"
 
@@ -14,6 +15,18 @@ constexpr float kCaptionHeight = 100;
 constexpr float kButtonHeight = 180;
 constexpr float kGap = 20;
 
+// A button of a row that stores VALUE (from the row's value now) when pressed; its click follows,
+// so it sounds at the level just chosen.
+Object& settingButton(World& world, Object& row, SettingRow& setting, const std::string& name, const std::string& text,
+                      ui::Box box, const ui::ButtonStyle& style, std::function<int(int now)> value) {
+    Object& b = ui::button(world, row, name, text, box, style);
+    Ref<SettingRow> ref(&setting);
+    ui::buttonOf(b).onClick.bind([ref, value] {
+        if (ref) ref->choose(value(ref->value()));
+    });
+    return ui::withClick(b);
+}
+
 void addPaceRow(World& world, Object& rows) {
     addSettingRow(world, rows,
                   {.name = "paceRow",
@@ -24,20 +37,28 @@ void addPaceRow(World& world, Object& rows) {
                            "하신 뒤 '마치기'를 누르세요."});
 }
 
+void addSoundRows(World& world, Object& rows) {
+    auto apply = [&world](int) { applySoundLevels(world); };
+    addSettingRow(world, rows,
+                  {.name = "musicRow", .caption = "배경 음악 크기", .setting = comfort::musicVolume, .applied = apply});
+    addSettingRow(world, rows,
+                  {.name = "effectsRow", .caption = "효과음 크기", .setting = comfort::effectsVolume,
+                   .note = "정답, 오답, 버튼을 누를 때 나는 소리입니다.", .applied = apply});
+    addSettingRow(world, rows,
+                  {.name = "muteRow", .caption = "모든 소리", .setting = comfort::soundMuted,
+                   .choices = {{"켜기", 0}, {"끄기", 1}}, .applied = apply});
+}
+
 // Options side by side across the row, at height Y from the row's centre.
 void addChoices(World& world, Object& row, SettingRow& setting, const std::vector<SettingChoice>& choices, float y) {
     const auto n = static_cast<float>(choices.size());
     const float width = (kRowWidth - 2 * kInset - kGap * (n - 1)) / n;
     float x = -kRowWidth / 2 + kInset + width / 2;
     for (std::size_t i = 0; i < choices.size(); ++i, x += width + kGap) {
-        Object& b = ui::withClick(ui::button(world, row, "option" + std::to_string(i), choices[i].text,
-                                             {x, y, width, kButtonHeight},
-                                             {ui::colors::muted, ui::colors::ink, ui::sizes::body, 32}));
-        Ref<SettingRow> ref(&setting);
         const int value = choices[i].value;
-        ui::buttonOf(b).onClick.bind([ref, value] {
-            if (ref) ref->choose(value);
-        });
+        Object& b = settingButton(world, row, setting, "option" + std::to_string(i), choices[i].text,
+                                  {x, y, width, kButtonHeight}, {ui::colors::muted, ui::colors::ink, ui::sizes::body, 32},
+                                  [value](int) { return value; });
         setting.options.push_back({&ui::buttonOf(b), value});
     }
 }
@@ -45,14 +66,10 @@ void addChoices(World& world, Object& row, SettingRow& setting, const std::vecto
 // "작게" and "크게" either side of the level, at height Y from the row's centre.
 void addLevel(World& world, Object& row, SettingRow& setting, int step, float y) {
     const ui::ButtonStyle style{ui::colors::calm, ui::colors::actionText, ui::sizes::button, 32};
-    Ref<SettingRow> ref(&setting);
     auto stepper = [&](const char* name, const char* text, float x, int by) {
-        Object& b = ui::withClick(ui::button(world, row, name, text, {x, y, 300, kButtonHeight}, style));
-        ui::buttonOf(b).onClick.bind([ref, by] {
-            if (ref) ref->choose(ref->value() + by);
-        });
+        settingButton(world, row, setting, name, text, {x, y, 300, kButtonHeight}, style, [by](int now) { return now + by; });
     };
-    stepper("lowerBtn", "− 작게", -290, -step);
+    stepper("lowerBtn", "- 작게", -290, -step);
     setting.levelText = &ui::labelOf(ui::label(world, row, "levelText", "", {0, y, 260, kButtonHeight},
                                                ui::sizes::heading, ui::colors::ink, Align::Center, true));
     stepper("raiseBtn", "크게 +", 290, step);
@@ -65,6 +82,7 @@ Object& buildSettingsPage(World& world, Object& canvas, MainMenu& menu) {
     Object& rows = ui::scrollArea(world, page, "settingsList", {0, -130, kListWidth, 1620}, 0);
     rows.addComponent<StackLayout>();
     addPaceRow(world, rows);
+    addSoundRows(world, rows);
     page.setActive(false);
     menu.settingsPage = page;
     return rows;

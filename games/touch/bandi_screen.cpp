@@ -6,6 +6,7 @@
 #include "platform/physics.hpp"
 #include "services/ui_builders.hpp"
 #include "shell/small_behaviours/layout_behaviours.hpp"
+#include "shell/small_behaviours/picture_switches.hpp"
 #include "shell/small_behaviours/self_removal.hpp"
 
 namespace sb {
@@ -19,6 +20,9 @@ constexpr float kPlayLift = 80;
 // the band between them lets a finger that lands just off the picture's edge still count.
 constexpr float kBodySide = 300;
 constexpr float kPictureSide = 270;
+// The first firefly comes after 4 s (2.5 s at the hard level); the card goes a little before.
+constexpr float kReadySeconds = 2;
+constexpr float kReadyY = -100;  // the middle of where pop-ups land
 constexpr float kEffectSeconds = 1;
 constexpr float kEffectRise = 160;  // units per second, so the points float up as they go
 const Color kSky = Color::rgb(0xDDE7F3);
@@ -54,6 +58,30 @@ Template scoreEffect(const char* name, Color fill) {
             }};
 }
 
+// A firefly and "곧 반디가 나타나요" on a card, from the round's start (it waits in game time, so
+// it stays under the start popup) until shortly before the first firefly comes.
+Template readyIllustration() {
+    return {"readyIllu", [](Object& root) {
+                World& world = root.world();
+                root.transform().localPosition = {0, kReadyY, 0};
+                Object& card = ui::panel(world, root, "backgro", {0, 0, 900, 720}, ui::colors::card, 60);
+                card.getComponent<Image>()->raycastTarget = false;
+                Object& illustration = world.create("MainIllu", &root);
+                Object& picture = world.create("picture", &illustration);
+                picture.transform().localPosition = {0, 90, 0};
+                picture.transform().size = {420, 420};
+                Image& image = picture.addComponent<Image>();
+                image.setPicture(GameSC6::kTargetPicture);
+                image.preserveAspect = true;
+                ui::label(world, illustration, "text", "곧 반디가 나타나요", {0, -230, 860, 150}, 100, ui::colors::ink,
+                          Align::Center, true);
+                IlluSC& illu = root.addComponent<IlluSC>();
+                illu.MainIllu = illustration;
+                illu.backgro = card;
+                illu.illuLimitTime = kReadySeconds;
+            }};
+}
+
 }  // namespace
 
 GameScreen buildBandiScreen(World& world, Object& canvas) {
@@ -78,6 +106,7 @@ GameScreen buildBandiScreen(World& world, Object& canvas) {
     const Template minus = scoreEffect("textEffectMinus", ui::colors::wrong);
     game.target = popUp(GameSC6::kTargetPicture, plus, minus);
     game.pariObj = popUp(GameSC6::kDecoyPicture, plus, minus);
+    game.readyIllu = readyIllustration();
     game.timeTX = v.timeTX;
     game.scoreTX = v.scoreTX;
     v.prefixTimeLabel();

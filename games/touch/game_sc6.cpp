@@ -33,8 +33,12 @@ void GameSC6::ResetGame() {
     if (lv == 2) GameHard();
     else GameEasy();
     Pictures& pictures = world().pictures();
-    if (!pictures.load(kTargetPicture) || (lv == 2 && !pictures.load(kDecoyPicture)))
+    if (!pictures.load(kTargetPicture) || (lv == 2 && !pictures.load(kDecoyPicture))) {
         cannotGiveQuestion("the firefly or the bat picture is missing");
+        return;
+    }
+    if (Object* shown = ready_.get()) shown->destroy();
+    if (readyIllu) ready_ = &world().spawn(readyIllu, &object());
 }
 
 std::string GameSC6::roundRules() const {

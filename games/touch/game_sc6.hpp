@@ -26,6 +26,8 @@ public:
     Template target;             // the firefly; its copies carry a BandiObject
     Template pariObj;            // the bat of the hard level, also with a BandiObject
     Ref<Object> realtarget;      // the copy popped up last
+    // Shown over the empty sky as a round begins, telling what is coming; it hides itself.
+    Template readyIllu;
     Ref<SoundManager> soundMgr;
 
     void awake() override;
@@ -52,6 +54,7 @@ private:
     // Clock at the full round, score 0, and the level's step and interval.
     void chooseLevel(std::int32_t level, std::int32_t points, float interval);
     void popUp(const Template& kind, const char* name, float distTime);
+    Ref<Object> ready_;
     // The pop-up whose body the camera's ray through canvas point AT hits first, if any.
     BandiObject* popUpAt(Vec2 at) const;
 };

@@ -235,6 +235,28 @@ TEST_F(BandiRound, TheHardLevelKeepsItsBestUnderItsOwnKey) {
     EXPECT_EQ(world().preferences().getInt("Bandi1"), 0);
 }
 
+// The card that says fireflies are coming waits in game time: it stays while the start popup
+// holds time still, goes two seconds into the round, and comes again with the next round.
+TEST_F(BandiRound, EachRoundBeginsWithTheReadyCardUntilShortlyBeforeTheFirstFirefly) {
+    auto cardShown = [&] {
+        Object* card = area().child("readyIllu");
+        return card && card->child("MainIllu")->activeSelf() && card->child("backgro")->activeSelf();
+    };
+    world().time().timeScale = 0;
+    open(1);
+    seconds(5);
+    EXPECT_TRUE(cardShown()) << "time stands still";
+    world().time().timeScale = 1;
+    seconds(1.9f);
+    EXPECT_TRUE(cardShown());
+    seconds(0.2f);
+    EXPECT_FALSE(cardShown());
+    EXPECT_TRUE(popUps().empty()) << "it goes before the first firefly comes";
+    game().ResetGame();
+    frames(1);
+    EXPECT_TRUE(cardShown());
+}
+
 TEST_F(BandiRound, GameBackTakesTheLastPopUpAndTheScoreButNotTheClock) {
     open(1);
     ASSERT_TRUE(untilPopUp());

@@ -52,7 +52,6 @@ public:
         sqlite3_clear_bindings(stmt_);
     }
     std::int64_t integerAt(int column) const { return sqlite3_column_int64(stmt_, column); }
-    double realAt(int column) const { return sqlite3_column_double(stmt_, column); }
     std::string textAt(int column) const {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
         return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();

@@ -47,9 +47,6 @@ public:
     void NextGame();
     void PrevGame();
 
-    // The games whose charts can be stepped through, most recently played first.
-    std::size_t chartCount() const { return charts_.size(); }
-
 private:
     struct GameChart {
         const GameInfo* info;

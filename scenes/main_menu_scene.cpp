@@ -6,6 +6,7 @@
 #include "scenes/records_room.hpp"
 #include "scenes/rooms_scene.hpp"
 #include "records/record_keeper.hpp"
+#include "scenes/appearance_rows.hpp"
 #include "scenes/settings_page.hpp"
 #include "services/start_popup_view.hpp"
 #include "services/saved_data/data_controller.hpp"
@@ -76,7 +77,7 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     buildMediaRoom(world, canvas, menu);
     buildActivityRoom(world, canvas, menu, settings);
     buildRecordsRoom(world, canvas, menu);
-    buildSettingsPage(world, canvas, menu);
+    addAppearanceRows(world, buildSettingsPage(world, canvas, menu));
     GameStartPopUpMgr& startPopUp = buildStartPopup(world, canvas);
     buildGameScreens(world, canvas, menu, startPopUp, sounds.music);
     startPopUp.object().setAsLastSibling();

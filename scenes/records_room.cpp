@@ -119,6 +119,9 @@ void buildRecordsRoom(World& world, Object& canvas, MainMenu& menu) {
     buildScores(world, page, records);
     buildAttendance(world, page, records);
     buildWeek(world, page, records);
+    // The page opens on the scores; the other two parts wait for their tabs.
+    records.attendanceTab.panel->setActive(false);
+    records.weekTab.panel->setActive(false);
     page.setActive(false);
     menu.recordsRoom = page;
 }

@@ -1,5 +1,6 @@
 #include "scenes/resource_rules.hpp"
 
+#include "activities/book_check.hpp"
 #include "activities/exercise_check.hpp"
 #include "games/matching/matching_checks.hpp"
 #include "games/pictures/choice_table_checks.hpp"
@@ -47,6 +48,8 @@ const std::vector<ResourceRule>& resourceRules() {
         {"SwipeCardManager", checkSwipeTestTable},
         {"reqCSVSC", checkReadingTable},
         {"ArticleShelf", checkArticleTable},
+        {"PageBook songs", [](ResourceCheck& c) { checkBookTable(c, "songs", false); }},
+        {"PageBook crafts", [](ResourceCheck& c) { checkBookTable(c, "crafts", true); }},
         {"ExerciseGuide", checkExercisePictures},
     };
     return rules;

@@ -2,6 +2,7 @@
 
 #include "platform/animation.hpp"
 #include "platform/world.hpp"
+#include "services/answer_marks.hpp"
 #include "services/game_popup_mgr.hpp"
 #include "services/round_record.hpp"
 #include "services/ui_builders.hpp"
@@ -75,11 +76,17 @@ void RoundGame::lightRightAnswer(Object* button) {
     lit_ = image;
     litWas_ = image->color;
     image->color = ui::colors::right;
+    badge_ = addRightBadge(world(), *button);
 }
 
 void RoundGame::unlightAnswer() {
     if (Image* image = lit_.get()) image->color = litWas_;
     lit_ = {};
+    if (Object* badge = badge_.get()) {
+        badge->setActive(false);
+        badge->destroy();
+    }
+    badge_ = {};
 }
 
 void RoundGame::btnsOnOff(bool onoff) {

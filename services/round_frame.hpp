@@ -116,7 +116,8 @@ protected:
     // Touch: the game's clean-up, after the popup has opened in the frame that ends the round.
     virtual void cleanUpRound() {}
 
-    // Turns BUTTON green as the right answer's until unlightAnswer(), or the answers open again.
+    // Turns BUTTON green, with a ring badge, as the right answer's until unlightAnswer(), or the
+    // answers open again.
     void lightRightAnswer(Object* button);
     void unlightAnswer();
 
@@ -150,6 +151,7 @@ private:
     bool answersOpen_ = true;
     Ref<Image> lit_;
     Color litWas_;
+    Ref<Object> badge_;  // the ring that marks the lit answer
     Pace pace_ = Pace::Normal;
     std::optional<float> length_ = kRoundTime;  // the clock the round began with; none without one
 };

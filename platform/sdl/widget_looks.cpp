@@ -8,14 +8,17 @@
 namespace sb {
 namespace {
 
-const Color kInk = Color::rgb(0x222222);
-const Color kBorder = Color::rgb(0x333333);
-const Color kAccent = Color::rgb(0x1E5FC8);
-const Color kPaper = Color::rgb(0xFFFFFF);
-const Color kPlaceholder = Color::rgb(0x6B6B6B);  // still 5:1 on white
-const Color kMuted = Color::rgb(0x9A9A9A);
-const Color kMutedFill = Color::rgb(0xE6E6E6);
-const Color kSelected = Color::rgb(0xD6E6FF);
+struct Looks {
+    Color ink, border, accent, paper, placeholder, muted, mutedFill, selected;
+};
+
+const Looks kNormal{Color::rgb(0x222222), Color::rgb(0x333333), Color::rgb(0x1E5FC8), Color::rgb(0xFFFFFF),
+                    Color::rgb(0x6B6B6B) /* still 5:1 on white */, Color::rgb(0x9A9A9A), Color::rgb(0xE6E6E6),
+                    Color::rgb(0xD6E6FF)};
+// Every text at 7:1 or more on its ground, switched-off ones too.
+const Looks kStrong{Color::rgb(0x000000), Color::rgb(0x000000), Color::rgb(0x0B3D91), Color::rgb(0xFFFFFF),
+                    Color::rgb(0x454545), Color::rgb(0x4D4D4D), Color::rgb(0xF2F2F2), Color::rgb(0xD6E6FF)};
+const Looks& looks(bool strong) { return strong ? kStrong : kNormal; }
 constexpr float kPadding = 28;
 constexpr float kCorner = 16;
 
@@ -27,7 +30,8 @@ float fontFor(const Rect& r) { return std::clamp(r.h * 0.45f, 28.0f, 64.0f); }
 
 }  // namespace
 
-void drawToggle(Painter& painter, const Toggle& toggle, const Rect& r) {
+void drawToggle(Painter& painter, const Toggle& toggle, const Rect& r, bool strong) {
+    const auto& [kInk, kBorder, kAccent, kPaper, kPlaceholder, kMuted, kMutedFill, kSelected] = looks(strong);
     bool live = toggle.enabled() && toggle.interactable;
     Color border = live ? kBorder : kMuted;
     Color mark = live ? kAccent : kMuted;
@@ -48,7 +52,8 @@ void drawToggle(Painter& painter, const Toggle& toggle, const Rect& r) {
     painter.line(b, d, s * 0.12f, kPaper);
 }
 
-void drawDropdown(Painter& painter, const Dropdown& dropdown, const Rect& r, bool hasBackground) {
+void drawDropdown(Painter& painter, const Dropdown& dropdown, const Rect& r, bool hasBackground, bool strong) {
+    const auto& [kInk, kBorder, kAccent, kPaper, kPlaceholder, kMuted, kMutedFill, kSelected] = looks(strong);
     bool live = dropdown.enabled() && dropdown.interactable;
     if (!hasBackground) painter.box(r, kBorder, live ? kPaper : kMutedFill, 4, kCorner);
     Color ink = live ? kInk : kMuted;
@@ -62,7 +67,8 @@ void drawDropdown(Painter& painter, const Dropdown& dropdown, const Rect& r, boo
     painter.popClip();
 }
 
-void drawDropdownOptions(Painter& painter, const Dropdown& dropdown) {
+void drawDropdownOptions(Painter& painter, const Dropdown& dropdown, bool strong) {
+    const auto& [kInk, kBorder, kAccent, kPaper, kPlaceholder, kMuted, kMutedFill, kSelected] = looks(strong);
     for (int i = 0; i < static_cast<int>(dropdown.options.size()); ++i) {
         Rect o = dropdownOptionRect(dropdown, i);
         painter.box(o, kBorder, i == dropdown.value() ? kSelected : kPaper, 3, 0);
@@ -71,7 +77,8 @@ void drawDropdownOptions(Painter& painter, const Dropdown& dropdown) {
     }
 }
 
-void drawInputField(Painter& painter, const InputField& field, const Rect& r, bool hasBackground) {
+void drawInputField(Painter& painter, const InputField& field, const Rect& r, bool hasBackground, bool strong) {
+    const auto& [kInk, kBorder, kAccent, kPaper, kPlaceholder, kMuted, kMutedFill, kSelected] = looks(strong);
     bool live = field.enabled() && field.interactable;
     if (!hasBackground)
         painter.box(r, field.focused ? kAccent : kBorder, live ? kPaper : kMutedFill, field.focused ? 6.0f : 4.0f,
@@ -108,25 +115,25 @@ void drawInputField(Painter& painter, const InputField& field, const Rect& r, bo
     painter.popClip();
 }
 
-void drawLineChart(Painter& painter, const LineChart& chart, const Rect& r) {
+void drawLineChart(Painter& painter, const LineChart& chart, const Rect& r, const Appearance& appearance) {
     const ChartShape shape = chartShape(chart, r);
+    const Color line = appearance.shown(chart.lineColor), ink = appearance.shown(chart.inkColor);
+    const Color grid = appearance.shown(chart.gridColor), paper = looks(appearance.strongColors()).paper;
     const float left = shape.plot.cx - shape.plot.w / 2 - chart.pointRadius;
     const float right = shape.plot.cx + shape.plot.w / 2 + chart.pointRadius;
     for (std::size_t i = 0; i < shape.gridY.size(); ++i)
-        painter.line({left, shape.gridY[i]}, {right, shape.gridY[i]}, i == 0 ? 4.0f : 2.0f,
-                     i == 0 ? chart.inkColor : chart.gridColor);
+        painter.line({left, shape.gridY[i]}, {right, shape.gridY[i]}, i == 0 ? 4.0f : 2.0f, i == 0 ? ink : grid);
     const float baseline = shape.gridY.empty() ? shape.plot.cy - shape.plot.h / 2 : shape.gridY.front();
-    for (float x : shape.tickX) painter.line({x, baseline}, {x, baseline - chart.fontSize * 0.3f}, 4, chart.inkColor);
+    for (float x : shape.tickX) painter.line({x, baseline}, {x, baseline - chart.fontSize * 0.3f}, 4, ink);
     for (std::size_t i = 1; i < shape.points.size(); ++i)
-        painter.line(shape.points[i - 1], shape.points[i], chart.lineWidth, chart.lineColor);
+        painter.line(shape.points[i - 1], shape.points[i], chart.lineWidth, line);
     // A white ring round each point keeps it apart from the line through it.
     for (Vec2 p : shape.points) {
-        painter.disc(p, chart.pointRadius + 4, kPaper);
-        painter.disc(p, chart.pointRadius, chart.lineColor);
+        painter.disc(p, chart.pointRadius + 4, paper);
+        painter.disc(p, chart.pointRadius, line);
     }
     for (const ChartText& t : shape.texts)
-        painter.text(t.text, t.rect, {chart.fontSize, t.accent ? chart.lineColor : chart.inkColor, t.align, t.bold},
-                     false);
+        painter.text(t.text, t.rect, {chart.fontSize, t.accent ? line : ink, t.align, t.bold}, false);
 }
 
 }  // namespace sb

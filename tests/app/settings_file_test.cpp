@@ -50,6 +50,7 @@ TEST(SettingsFile, ABrokenFileIsAnErrorThatNamesIt) {
         {"{\"volume\": 0.5} trailing", "settings file unreadable"},
         {"{\"volume\": 0.5}{}", "settings file unreadable"},
         {"[1, 2]", "one JSON object"},
+        {"{\"mapSearchUrl\": \"file:///etc/passwd?q=\"}", "mapSearchUrl must be a web address"},
         {"", "settings file unreadable"},
     };
     for (const auto& c : cases) {

@@ -103,8 +103,8 @@ const OutingPlan kParkOuting{
     "아래 단추를 누르면 인터넷 지도가 열리고, 가까운 공원과 산책로를 찾아 보여 드립니다. 걷기 좋은 곳을 골라 "
     "다녀와 보세요.",
     {"공원", "산책로"},
-    "물, 모자, 편한 신발, 휴대전화, 늘 드시는 약, 이름과 연락처를 적은 쪽지를 챙기세요. 햇볕이 강한 날에는 "
-    "양산도 좋습니다.",
+    "편한 신발을 신고, 물과 모자, 휴대전화, 늘 드시는 약, 이름과 연락처를 적은 쪽지를 챙기세요. 햇볕이 강한 "
+    "날에는 양산도 좋습니다.",
     "나가기 전에 가족이나 이웃에게 어디에 가는지 알려 주세요. 한여름 한낮과 길이 어는 날은 피하고, 힘들면 "
     "그늘에서 쉬세요. 어두워지기 전에 돌아오세요. 가슴이 답답하거나 어지러우면 걸음을 멈추고 119에 전화하세요."};
 
@@ -270,7 +270,7 @@ void buildActivityRoom(World& world, Object& canvas, MainMenu& menu, const AppSe
         {{"calendarBtn", "달력", &MainMenu::CalendarRoomClick},
          {"alarmBtn", "약 먹을 시간", &MainMenu::AlarmRoomClick},
          {"acti5Btn", "나들이", &MainMenu::ActiRoom5Click},
-         {"moreBtn", "더 알아보기", nullptr, ui::colors::calm, openMorePages(menu)},
+         {"moreBtn", "둘러보기", nullptr, ui::colors::calm, openMorePages(menu)},
          {"companionBtn", "함께 쓰는 앱", &MainMenu::ActiRoomClick, ui::colors::calm}});
     const std::string map = settings.mapSearchUrl;
     auto outing = [&world, map](OutingPlan plan) {
@@ -280,7 +280,7 @@ void buildActivityRoom(World& world, Object& canvas, MainMenu& menu, const AppSe
         world, canvas, menu, "actiRoom5", "나들이", &MainMenu::ActiRoomBackClick, &MainMenu::ActiRoom5BackClick,
         {{&MainMenu::actiRoom51, "actiRoom51", "가까운 공원", outing(kParkOuting), &MainMenu::ActiRoom51Click},
          {&MainMenu::actiRoom53, "actiRoom53", "문화 시설", outing(kCultureOuting), &MainMenu::ActiRoom53Click}});
-    menu.actiRoomETC = hiddenPage(world, canvas, "actiRoomETC", "더 알아보기", menu, &MainMenu::ActiRoomBackClick,
+    menu.actiRoomETC = hiddenPage(world, canvas, "actiRoomETC", "둘러보기", menu, &MainMenu::ActiRoomBackClick,
                                   [&world, &menu](Object& page) { fillMorePages(world, page, menu); });
     buildCalendarPage(world, canvas, menu);
     buildAlarmPage(world, canvas, menu);

@@ -29,8 +29,11 @@ void refillFromTable(World& world, Object& list, Object* loadFail, const std::st
 
 Object& listEntry(World& world, Object& list, const std::string& name, const std::string& title,
                   const std::string& note) {
-    ui::ButtonStyle style{ui::colors::card, ui::colors::ink, ui::sizes::button, 32};
+    // Warm paper on the list's white, with a green edge, so each entry reads as something to press.
+    ui::ButtonStyle style{ui::colors::paper, ui::colors::ink, ui::sizes::button, 32};
     Object& b = ui::withClick(ui::button(world, list, name, title, {0, 0, 920, 260}, style));
+    Object& edge = ui::panel(world, b, "edge", {-448, 0, 24, 200}, ui::colors::action, 12);
+    edge.getComponent<Image>()->raycastTarget = false;
     Object& label = *b.child("label");
     label.getComponent<Text>()->bold = true;
     label.transform().localPosition.y = 40;

@@ -38,7 +38,7 @@ inline const Color stamp = Color::rgb(0xC62828);
 // What the house colours become in the high-contrast appearance: darker text on white and
 // stronger buttons, every text on its ground at 7:1 or more. Colours not named here stay.
 namespace strongColors {
-inline const Color paper = Color::rgb(0xFFFFFF);
+inline const Color paper = Color::rgb(0xEEEEEE);  // a light grey, so white cards still stand out
 inline const Color ink = Color::rgb(0x000000);
 inline const Color softInk = Color::rgb(0x2E2A26);
 inline const Color action = Color::rgb(0x0A4F40);

@@ -93,7 +93,7 @@ void CanvasRenderer::draw(World& world) {
     // Under a backdrop every pixel of the canvas is drawn over, whatever came before it.
     painter_.begin(std::any_of(roots.begin(), roots.end(), [](const Object* r) { return backdropUnder(*r); }));
     for (Object* root : roots) drawObject(world, *root);
-    for (const Dropdown* d : open_) drawDropdownOptions(painter_, *d, world.appearance().strongColors());
+    for (const Dropdown* d : open_) drawDropdownOptions(painter_, *d, world.appearance());
     painter_.end();
 }
 
@@ -205,15 +205,15 @@ void CanvasRenderer::drawObject(World& world, Object& o) {
                           {shownSize(o, *t), world.appearance().shown(t->color), t->align, t->bold}, size.x > 0, scale,
                           worldDegrees(o));
     }
-    const bool strong = world.appearance().strongColors();
-    if (auto* t = o.getComponent<Toggle>()) drawToggle(painter_, *t, r, strong);
-    if (auto* c = o.getComponent<LineChart>()) drawLineChart(painter_, *c, r, world.appearance());
+    const Appearance& look = world.appearance();
+    if (auto* t = o.getComponent<Toggle>()) drawToggle(painter_, *t, r, look);
+    if (auto* c = o.getComponent<LineChart>()) drawLineChart(painter_, *c, r, look);
     if (auto* d = o.getComponent<Dropdown>()) {
-        drawDropdown(painter_, *d, r, background, strong);
+        drawDropdown(painter_, *d, r, background, look);
         if (d->expanded) open_.push_back(d);
     }
     if (auto* f = o.getComponent<InputField>()) {
-        drawInputField(painter_, *f, r, background, strong);
+        drawInputField(painter_, *f, r, background, look);
         if (f->focused) focused_ = r;
     }
     // A scroll view shows its children only inside its own rectangle.

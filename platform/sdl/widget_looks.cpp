@@ -1,6 +1,7 @@
 #include "platform/sdl/widget_looks.hpp"
 
 #include "platform/object.hpp"
+#include "platform/text_fit.hpp"
 #include "platform/ui_events.hpp"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ const Looks kNormal{Color::rgb(0x222222), Color::rgb(0x333333), Color::rgb(0x1E5
 // Every text at 7:1 or more on its ground, switched-off ones too.
 const Looks kStrong{Color::rgb(0x000000), Color::rgb(0x000000), Color::rgb(0x0B3D91), Color::rgb(0xFFFFFF),
                     Color::rgb(0x454545), Color::rgb(0x4D4D4D), Color::rgb(0xF2F2F2), Color::rgb(0xD6E6FF)};
-const Looks& looks(bool strong) { return strong ? kStrong : kNormal; }
+const Looks& looks(const Appearance& look) { return look.strongColors() ? kStrong : kNormal; }
 constexpr float kPadding = 28;
 constexpr float kCorner = 16;
 
@@ -26,12 +27,16 @@ float left(const Rect& r) { return r.cx - r.w / 2; }
 float right(const Rect& r) { return r.cx + r.w / 2; }
 // A rectangle from its left edge, for text set from the left.
 Rect fromLeft(float x, float cy, float w, float h) { return {x + w / 2, cy, w, h}; }
-float fontFor(const Rect& r) { return std::clamp(r.h * 0.45f, 28.0f, 64.0f); }
+// Sized to the box, and grown with the reading texts as far as one line still sits well in it.
+float fontFor(const Rect& r, const Appearance& look) {
+    const float built = std::clamp(r.h * 0.45f, 28.0f, 64.0f);
+    return std::max(built, std::min(grownSize(built, look.textScale()), r.h * 0.6f));
+}
 
 }  // namespace
 
-void drawToggle(Painter& painter, const Toggle& toggle, const Rect& r, bool strong) {
-    const auto& [kInk, kBorder, kAccent, kPaper, kPlaceholder, kMuted, kMutedFill, kSelected] = looks(strong);
+void drawToggle(Painter& painter, const Toggle& toggle, const Rect& r, const Appearance& look) {
+    const auto& [kInk, kBorder, kAccent, kPaper, kPlaceholder, kMuted, kMutedFill, kSelected] = looks(look);
     bool live = toggle.enabled() && toggle.interactable;
     Color border = live ? kBorder : kMuted;
     Color mark = live ? kAccent : kMuted;
@@ -52,8 +57,8 @@ void drawToggle(Painter& painter, const Toggle& toggle, const Rect& r, bool stro
     painter.line(b, d, s * 0.12f, kPaper);
 }
 
-void drawDropdown(Painter& painter, const Dropdown& dropdown, const Rect& r, bool hasBackground, bool strong) {
-    const auto& [kInk, kBorder, kAccent, kPaper, kPlaceholder, kMuted, kMutedFill, kSelected] = looks(strong);
+void drawDropdown(Painter& painter, const Dropdown& dropdown, const Rect& r, bool hasBackground, const Appearance& look) {
+    const auto& [kInk, kBorder, kAccent, kPaper, kPlaceholder, kMuted, kMutedFill, kSelected] = looks(look);
     bool live = dropdown.enabled() && dropdown.interactable;
     if (!hasBackground) painter.box(r, kBorder, live ? kPaper : kMutedFill, 4, kCorner);
     Color ink = live ? kInk : kMuted;
@@ -63,27 +68,27 @@ void drawDropdown(Painter& painter, const Dropdown& dropdown, const Rect& r, boo
     painter.triangle({tip.x - half, tip.y + half}, {tip.x + half, tip.y + half}, tip, ink);
     Rect caption = fromLeft(left(r) + kPadding, r.cy, r.w - kPadding - arrowZone, r.h);
     if (painter.pushClip(caption))
-        painter.text(dropdown.captionText(), caption, {fontFor(r), ink, Align::Left, false}, false);
+        painter.text(dropdown.captionText(), caption, {fontFor(r, look), ink, Align::Left, false}, false);
     painter.popClip();
 }
 
-void drawDropdownOptions(Painter& painter, const Dropdown& dropdown, bool strong) {
-    const auto& [kInk, kBorder, kAccent, kPaper, kPlaceholder, kMuted, kMutedFill, kSelected] = looks(strong);
+void drawDropdownOptions(Painter& painter, const Dropdown& dropdown, const Appearance& look) {
+    const auto& [kInk, kBorder, kAccent, kPaper, kPlaceholder, kMuted, kMutedFill, kSelected] = looks(look);
     for (int i = 0; i < static_cast<int>(dropdown.options.size()); ++i) {
         Rect o = dropdownOptionRect(dropdown, i);
         painter.box(o, kBorder, i == dropdown.value() ? kSelected : kPaper, 3, 0);
         painter.text(dropdown.options[i], fromLeft(left(o) + kPadding, o.cy, o.w - 2 * kPadding, o.h),
-                     {fontFor(o), kInk, Align::Left, false}, false);
+                     {fontFor(o, look), kInk, Align::Left, false}, false);
     }
 }
 
-void drawInputField(Painter& painter, const InputField& field, const Rect& r, bool hasBackground, bool strong) {
-    const auto& [kInk, kBorder, kAccent, kPaper, kPlaceholder, kMuted, kMutedFill, kSelected] = looks(strong);
+void drawInputField(Painter& painter, const InputField& field, const Rect& r, bool hasBackground, const Appearance& look) {
+    const auto& [kInk, kBorder, kAccent, kPaper, kPlaceholder, kMuted, kMutedFill, kSelected] = looks(look);
     bool live = field.enabled() && field.interactable;
     if (!hasBackground)
         painter.box(r, field.focused ? kAccent : kBorder, live ? kPaper : kMutedFill, field.focused ? 6.0f : 4.0f,
                     kCorner);
-    float size = fontFor(r);
+    float size = fontFor(r, look);
     float lineHeight = painter.lineHeight(size);
     Rect inner{r.cx, r.cy, r.w - 2 * kPadding, r.h};
     if (!painter.pushClip(inner)) {
@@ -118,7 +123,7 @@ void drawInputField(Painter& painter, const InputField& field, const Rect& r, bo
 void drawLineChart(Painter& painter, const LineChart& chart, const Rect& r, const Appearance& appearance) {
     const ChartShape shape = chartShape(chart, r);
     const Color line = appearance.shown(chart.lineColor), ink = appearance.shown(chart.inkColor);
-    const Color grid = appearance.shown(chart.gridColor), paper = looks(appearance.strongColors()).paper;
+    const Color grid = appearance.shown(chart.gridColor), paper = looks(appearance).paper;
     const float left = shape.plot.cx - shape.plot.w / 2 - chart.pointRadius;
     const float right = shape.plot.cx + shape.plot.w / 2 + chart.pointRadius;
     for (std::size_t i = 0; i < shape.gridY.size(); ++i)

@@ -109,7 +109,12 @@ void TouchWaveGame::destroyAll() {
     destroyEach(instFruits);
 }
 
-void TouchWaveGame::cleanUpRound() { destroyAll(); }
+void TouchWaveGame::cleanUpRound() {
+    // A wave the last tap of the round set coming must not arrive after the end.
+    stopAllRoutines();
+    waveComing_ = false;
+    destroyAll();
+}
 
 void TouchWaveGame::writeGameLabels() {
     if (Text* t = fruitCounter.get()) t->set(std::to_string(FruitCounter));

@@ -29,7 +29,7 @@ constexpr float kStageScale = 0.02f;
 // The play area on the canvas (world units, y up) and the room its walls keep from its edge.
 constexpr ui::Box kPlayArea{0, -267, 1040, 1375};
 constexpr float kInset = 20;
-constexpr float kEffectSeconds = 0.7f;
+constexpr float kEffectSeconds = 0.6f;
 
 struct WaveScreen {
     const char* behaviour;
@@ -49,7 +49,19 @@ const WaveScreen kInsect{"GameInsect", "곤충 찾기", "Game_Insect", "남은 �
                          kInsectPictures, kInsectObstaclePictures, Color::rgb(0xE4F0D6),
                          &GameStartPopUpMgr::TutoInsectText};
 
-// "+50" or "-50" on a white pill, rising a little as it goes; drawn just in front of the tapped object.
+// Fades ON's picture and text out over the effect's time, so a new wave's objects show through
+// it soon. It stops short of clear: the tween's ease overshoots its end a little.
+void fadeOut(Object& on) {
+    auto& fade = on.addComponent<TweenPlayer>();
+    fade.property = Track::Property::Alpha;
+    fade.from = {0, 0, 0, 1};
+    fade.to = {0, 0, 0, 0.1f};
+    fade.duration = kEffectSeconds;
+    fade.play();
+}
+
+// "+50" or "-50" on a white pill, rising a little and fading as it goes; drawn just in front of
+// the tapped object.
 Template scoreEffect(const char* name, Color ink) {
     return {name, [ink](Object& root) {
                 World& world = root.world();
@@ -71,6 +83,8 @@ Template scoreEffect(const char* name, Color ink) {
                 rise.to = {0, 80, -12, 1};
                 rise.duration = kEffectSeconds;
                 rise.play();
+                fadeOut(pill);
+                fadeOut(label);
                 root.destroy(kEffectSeconds);
             }};
 }

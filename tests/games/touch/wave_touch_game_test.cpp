@@ -184,6 +184,22 @@ TEST_F(WaveRound, NothingScoresAfterTheEndAndEveryObjectGoes) {
     EXPECT_EQ(game().scoreTX->text(), "점수 : 50");
 }
 
+TEST_F(WaveRound, AWaveThatTheLastTapOfTheRoundSetComingNeverArrives) {
+    scriptStillWave({{-300, -600}, {300, -600}}, {{-300, 400}, {0, 400}, {300, 400}});
+    openFruit();
+    waitForWave();
+    tap(*tagged("Fruit")[0]);
+    seconds(60 - 0.2f);
+    ASSERT_FALSE(game().isGameOver);
+    tap(*tagged("Fruit")[0]);
+    ASSERT_EQ(game().FruitCounter, 0) << "the next wave is on its way";
+    seconds(1);
+    ASSERT_TRUE(game().isGameOver);
+    EXPECT_TRUE(tagged("Fruit").empty());
+    EXPECT_TRUE(tagged("Obstacle").empty());
+    EXPECT_EQ(game().gamePopUp->getComponent<GamePopUpMgr>()->score, 100);
+}
+
 // The insect game is the same round with its own names, scales and best scores.
 TEST_F(WaveRound, TheInsectGameKeepsItsOwnBestScorePerLevel) {
     for (int level : {1, 2}) {

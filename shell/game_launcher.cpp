@@ -85,6 +85,7 @@ void GameLauncher::LeaveFromInstruction() {
 }
 
 void GameLauncher::Leave() {
+    if (game_) game_->leaveRound();
     if (panel_) panel_->setActive(false);
     if (startPopUp && startPopUp->object().activeSelf()) startPopUp->GameStart();
     world().time().timeScale = 1;

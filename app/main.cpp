@@ -27,6 +27,7 @@ int runHeadless(const sb::CommandLine& cl, const sb::AppSettings& settings) {
     // Scripts reach a real account service, as the windowed app does.
     options.http = std::make_unique<sb::CurlHttpClient>(sb::CurlOptions{settings.accountCaFile});
     auto hw = sb::makeHeadlessWorld(std::move(options));
+    if (!settings.startupNotice.empty()) hw.world->tellUser(settings.startupNotice);
     sb::registerScenes(*hw.world, settings);
     hw.world->loadScene("title");
     hw.world->applySceneChange();
@@ -75,8 +76,10 @@ int main(int argc, char** argv) {
     }
     if (cl.check) return sb::runResourceCheck(sb::resourceRules(), *sb::shippedResources(), std::cout);
     try {
-        sb::AppSettings settings =
-            sb::withCommandLine(sb::readSettings(cl.config.value_or(sb::defaultSettingsFile()), cl.config.has_value()), cl);
+        sb::StartupSettings start =
+            sb::readSettingsForStart(cl.config.value_or(sb::defaultSettingsFile()), cl.config.has_value());
+        if (!start.problem.empty()) std::cerr << start.problem << "; starting with the default settings\n";
+        sb::AppSettings settings = sb::withCommandLine(start.settings, cl);
         if (cl.headless) {
             if (!cl.script) {
                 std::cerr << "--headless needs --script FILE\n";

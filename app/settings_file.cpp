@@ -67,4 +67,17 @@ AppSettings readSettings(const std::filesystem::path& file, bool mustExist) {
     return s;
 }
 
+StartupSettings readSettingsForStart(const std::filesystem::path& file, bool mustExist) {
+    StartupSettings start;
+    try {
+        start.settings = readSettings(file, mustExist);
+    } catch (const std::runtime_error& e) {
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) throw;
+        start.problem = e.what();
+        start.settings.startupNotice = kSettingsDamagedNotice;
+    }
+    return start;
+}
+
 }  // namespace sb

@@ -57,6 +57,7 @@ int runWindowed(const CommandLine& cl, const AppSettings& settings) {
     f.log = std::move(log);
     World world(std::move(f));
     if (!prefs.notice.empty()) world.tellUser(prefs.notice);
+    if (!settings.startupNotice.empty()) world.tellUser(settings.startupNotice);
     registerScenes(world, settings);
     world.loadScene("title");
     world.applySceneChange();

@@ -41,7 +41,7 @@ TEST(SettingsFile, TheAccountServiceComesFromTheFileAndTheCommandLineWinsOverIt)
     EXPECT_THROW(parseCommandLine(2, const_cast<char**>(missing)), std::invalid_argument);
 }
 
-TEST(SettingsFile, ABrokenFileIsAnErrorThatNamesIt) {
+TEST(SettingsFile, ABrokenFileIsAnErrorThatNamesItAndAStartGoesOnWithTheDefaults) {
     auto dir = test::freshTempDir("settings-bad");
     struct Case {
         const char* text;
@@ -66,6 +66,13 @@ TEST(SettingsFile, ABrokenFileIsAnErrorThatNamesIt) {
             EXPECT_THAT(e.what(), HasSubstr(c.says)) << c.text;
             EXPECT_THAT(e.what(), HasSubstr(file.string()));
         }
+        for (bool named : {false, true}) {
+            StartupSettings start = readSettingsForStart(file, named);
+            EXPECT_THAT(start.problem, HasSubstr(c.says)) << c.text;
+            EXPECT_EQ(start.settings.startupNotice, kSettingsDamagedNotice) << c.text;
+            EXPECT_EQ(start.settings.mapSearchUrl, AppSettings{}.mapSearchUrl) << "nothing of the damaged file is used";
+            EXPECT_EQ(start.settings.volume, AppSettings{}.volume);
+        }
     }
 }
 
@@ -78,6 +85,8 @@ TEST(SettingsFile, AFileOverOneMebibyteOrANamedFileThatIsMissingIsRefused) {
     EXPECT_THAT([&] { readSettings(missing, true); },
                 ::testing::ThrowsMessage<std::runtime_error>(HasSubstr(missing.string())));
     EXPECT_NO_THROW(readSettings(missing, false));
+    EXPECT_THROW(readSettingsForStart(missing, true), std::runtime_error) << "the command line named a file that is not there";
+    EXPECT_TRUE(readSettingsForStart(missing, false).settings.startupNotice.empty());
 }
 
 TEST(SettingsFile, FollowsTheXdgFolders) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -51,6 +52,17 @@ TEST(SecondCopy, AStartUpErrorNamesTheFileOnStandardError) {
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr((dir / "missing.json").string()));
     EXPECT_THAT(run.err, HasSubstr("설정 파일을 읽을 수 없습니다"));
+}
+
+TEST(SecondCopy, ADamagedSettingsFileOpensTheAppWithTheDefaultsAndSaysSo) {
+    const auto dir = test::freshTempDir("damaged-settings");
+    const auto file = dir / "settings.json";
+    std::ofstream(file) << "{\"homepage\": ";
+    auto run = test::runScript("frames 2\ntext noticeBox/card/noticeText\n", (dir / "data").string(),
+                               "--config " + file.string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(file.string()));
+    EXPECT_THAT(run.out, HasSubstr("기본 설정으로 열었습니다"));
 }
 
 }  // namespace

@@ -128,6 +128,11 @@ bool GameLastChar::ask(std::size_t index) {
     return true;
 }
 
+std::string GameLastChar::questionAloud() const {
+    const Text* third = hard3rdText.get();
+    return spokenChoice(lv == 1 || !third ? qString : qString + " 빈칸 " + third->text());
+}
+
 void GameLastChar::lightUp() {
     if (QAAnim) QAAnim->Play("AAnim");
     WordQuizRound::lightUp();

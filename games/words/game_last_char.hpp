@@ -27,6 +27,8 @@ protected:
     void drawQuestion() override { MakeQuestion(); }
     void lightUp() override;
     void settle() override;
+    // At level 2 the word between is said as "빈칸", followed by the third word.
+    std::string questionAloud() const override;
 
 private:
     // Fills qList with the words of the table, in table order.

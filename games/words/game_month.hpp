@@ -33,6 +33,7 @@ protected:
     bool idlesColoursOnShuffle() const override { return false; }
     void InitWords() override { InitMonth(); }
     void drawQuestion() override { InitMonth(); }
+    std::string questionAloud() const override { return spokenChoice(qString); }
 };
 
 }  // namespace sb

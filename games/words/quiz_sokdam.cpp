@@ -75,6 +75,14 @@ void QuizSokDam::markMissing(bool firstHalf) {
     anwserTarget = firstHalf ? hardQText : hardAText;
 }
 
+std::string QuizSokDam::questionAloud() const {
+    if (lv == 1) return WordQuiz::questionAloud();
+    const Text* first = hardQText.get();
+    const Text* second = hardAText.get();
+    if (!first || !second) return {};
+    return spokenChoice(QType == 0 ? "빈칸 " + second->text() : first->text() + " 빈칸");
+}
+
 void QuizSokDam::lightUp() {
     WordQuizRound::lightUp();
     if (QAAnim) QAAnim->Play(QType == 0 ? "QAnim" : "AAnim");

@@ -9,7 +9,7 @@ namespace sb {
 // answer reveals the whole proverb.
 class QuizSokDam : public WordQuiz {
 public:
-    QuizSokDam() : WordQuiz({.table = "V1_SokDam", .bestScoreName = "SokDam", .distinctWrongAnswers = true}) {}
+    QuizSokDam() : WordQuiz({.table = "V1_SokDam", .bestScoreName = "SokDam", .distinctWrongAnswers = true, .readsAloud = true}) {}
 
     std::int32_t QType = 0;  // level 2: 0 the first half is asked, 1 the second half
     std::vector<std::string> hardQBogi, hardABogi;
@@ -26,6 +26,8 @@ public:
 protected:
     void drawQuestion() override;
     void lightUp() override;
+    // At level 2 the hidden half is said as "빈칸" where it stands.
+    std::string questionAloud() const override;
 
 private:
     void markMissing(bool firstHalf);

@@ -26,7 +26,8 @@ public:
                           .bestScoreName = "Euisung",
                           .distinctWrongAnswers = true,
                           .lineBreaks = true,
-                          .reward = {.afterFrame = false, .beforePoints = 0, .afterPoints = 1.5f}}) {}
+                          .reward = {.afterFrame = false, .beforePoints = 0, .afterPoints = 1.5f},
+                          .readsAloud = true}) {}
 };
 
 // Shape and manner words (의태어), asked among sound words.
@@ -37,7 +38,8 @@ public:
                           .bestScoreName = "Euitae",
                           .poolTable = "Onomatopoeia",
                           .distinctWrongAnswers = true,
-                          .reward = {.afterFrame = false, .beforePoints = 0, .afterPoints = 1.5f}}) {}
+                          .reward = {.afterFrame = false, .beforePoints = 0, .afterPoints = 1.5f},
+                          .readsAloud = true}) {}
 };
 
 }  // namespace sb

@@ -17,7 +17,7 @@ struct WordQuizSettings {
     bool lineBreaks = false;       // every letter "n" of a question (a "\n" in the cell) breaks the line
     RewardTiming reward = {};
     bool idlesColoursOnShuffle = true;
-    bool readsAloud = false;  // its question and answers are plain words, fit to be read aloud
+    bool readsAloud = false;  // its question and answers are words, fit to be read aloud (no pictures)
 };
 
 // A four-choice quiz over a table: a question, four answers (the right one and three drawn from the

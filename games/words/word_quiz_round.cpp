@@ -2,6 +2,9 @@
 
 #include "services/read_aloud.hpp"
 
+#include <algorithm>
+#include <regex>
+
 namespace sb {
 
 void WordQuizRound::awake() {
@@ -19,6 +22,17 @@ void WordQuizRound::readQuestion() {
     readPending_ = false;
     if (isGameOver) return;
     if (ReadAloud* reader = ReadAloud::of(world())) reader->Say(questionAloud());
+}
+
+std::string WordQuizRound::spokenChoice(const std::string& question) const {
+    static const std::regex covered(R"(\(\s*\?\s*\))");
+    std::string said = std::regex_replace(question, covered, "빈칸");
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    // A question that ends in its own mark needs no full stop of ours.
+    const bool marked = said.ends_with('?') || said.ends_with('.');
+    std::string text = said + (marked ? " 보기, " : ". 보기, ");
+    for (std::size_t i = 0; i < answers.size(); ++i) text += (i ? ", " : "") + answers[i];
+    return text + ".";
 }
 
 void WordQuizRound::ResetGame() {

@@ -67,6 +67,9 @@ protected:
     // What is read aloud once a question and its answers show (when the settings ask for it);
     // nothing by default.
     virtual std::string questionAloud() const { return {}; }
+    // QUESTION and ANSWERS as they are heard: a covered part "( ? )" is said as "빈칸", line
+    // breaks as spaces, then "보기" and the answers in button order.
+    std::string spokenChoice(const std::string& question) const;
 
     void switchOnAnswers();
     // Spawns MARK over the pressed answer button.

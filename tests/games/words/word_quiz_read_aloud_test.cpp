@@ -67,6 +67,56 @@ TEST_F(WordQuizReadAloud, TheInstructionThenEachQuestionWithItsAnswersAreReadAnd
     EXPECT_EQ(speech().asked.back(), "stop") << "leaving the game silences it";
 }
 
+// Every word quiz is read with its four answers, a covered word said as "빈칸", and never gives
+// the right answer away before "보기".
+TEST_F(WordQuizReadAloud, EveryWordQuizReadsItsQuestionWithTheGapSaidAndTheAnswerNotGivenAway) {
+    struct Case {
+        const char* group;
+        const char* game;
+        const char* level;
+        const char* answerText;  // the right answer's hidden label; none: either half of a proverb
+        bool saysGap;
+    } cases[] = {
+        {"game1", "QuizEuisung", "easyBtn", "board/answerText", true},
+        {"game1", "QuizEuitae", "hardBtn", "board/answerText", true},
+        {"game2", "QuizSokDam", "easyBtn", "board/questionCard/answerText", false},
+        {"game2", "QuizSokDam", "hardBtn", nullptr, true},
+        {"game2", "GameLastChar", "easyBtn", "board/questionCard/answerText", false},
+        {"game2", "GameLastChar", "hardBtn", "board/questionCard/answerText", true},
+        {"game2", "GameMonth", "hardBtn", "board/answerText", false},
+    };
+    world().preferences().setInt("readAloud", 1);
+    for (const Case& c : cases) {
+        const std::string game = c.game;
+        press("gameRoomBtn");
+        press(std::string(c.group) + "Btn");
+        press(game + "Entry/" + c.level);
+        press("gameStartPopUp/startPopUp/startBtn");
+        frames(1);
+        ASSERT_FALSE(speech().said().empty()) << game;
+        const std::string said = speech().said().back();
+        std::string choices = "보기, ";
+        for (int i = 0; i < 4; ++i) choices += (i ? ", " : "") + text(game + "/board/answerBtn" + std::to_string(i));
+        ASSERT_TRUE(said.ends_with(choices + ".")) << game << " " << c.level << ": " << said;
+        EXPECT_EQ(said.find("?."), std::string::npos) << said;
+        const std::string question = said.substr(0, said.size() - choices.size() - 1);
+        EXPECT_EQ(question.find("?)"), std::string::npos) << said;
+        EXPECT_EQ(question.find('\n'), std::string::npos) << said;
+        EXPECT_EQ(question.find("빈칸") != std::string::npos, c.saysGap) << game << " " << c.level << ": " << said;
+        if (c.answerText) {
+            const std::string right = text(game + "/" + c.answerText);
+            EXPECT_EQ(question.find(right), std::string::npos) << "gives away " << right << ": " << said;
+        } else {
+            // Either half may be the hidden one: only the other is said.
+            const bool first = question.find(text(game + "/board/questionCard/Ques")) != std::string::npos;
+            const bool second = question.find(text(game + "/board/questionCard/answerText")) != std::string::npos;
+            EXPECT_TRUE(first != second) << said;
+        }
+        press(game + "/titleBar/backBtn");
+        press(std::string(c.group) + "/titleBar/homeBtn");
+    }
+}
+
 TEST_F(WordQuizReadAloud, NothingIsReadWhileTheSettingIsOffOrNoKoreanVoiceIsInstalledAndTheSettingSaysSo) {
     openAntonymQuiz();
     press("gameStartPopUp/startPopUp/startBtn");

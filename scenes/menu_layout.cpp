@@ -35,7 +35,8 @@ Object& roomPage(World& world, Object& canvas, const std::string& name, const st
 
 void tileGrid(World& world, Object& parent, MainMenu& menu, const std::vector<Tile>& tiles, float top, float height) {
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        float x = (i % 2 == 0) ? -250 : 250;
+        // A last tile alone in its row stands in the middle.
+        float x = i % 2 == 1 ? 250 : i + 1 == tiles.size() ? 0 : -250;
         float y = top - height / 2 - static_cast<float>(i / 2) * (height + 40);
         ui::ButtonStyle style{tiles[i].fill, ui::colors::actionText, ui::sizes::heading, 40};
         Object& b = ui::withClick(ui::button(world, parent, tiles[i].name, tiles[i].text, {x, y, 470, height}, style));

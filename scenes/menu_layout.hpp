@@ -24,7 +24,7 @@ struct Tile {
     std::function<void()> run = {};
 };
 
-// Big buttons in two columns, rows of HEIGHT from TOP (a y offset) down.
+// Big buttons in two columns, rows of HEIGHT from TOP (a y offset) down; a last one alone is centred.
 void tileGrid(World& world, Object& parent, MainMenu& menu, const std::vector<Tile>& tiles, float top,
               float height = 260);
 

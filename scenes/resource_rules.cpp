@@ -6,6 +6,7 @@
 #include "games/pictures/choice_table_checks.hpp"
 #include "games/pictures/choose_name_check.hpp"
 #include "games/pictures/picture_set_checks.hpp"
+#include "games/touch/wave_checks.hpp"
 #include "games/touch/bandi_screen.hpp"
 #include "games/words/game_last_char_check.hpp"
 #include "games/words/game_month_check.hpp"
@@ -43,6 +44,7 @@ const std::vector<ResourceRule>& resourceRules() {
         {"GameSC", checkEverydaySets},
         {"SamePieceChecker", checkPieceGame},
         {"GameSameSize", checkSizeGame},
+        {"GameFruit", checkWavePictures},
         {"GameSC6", checkBandiPictures},
         {"CheckSetSC", checkCheckListTable},
         {"SwipeCardManager", checkSwipeTestTable},

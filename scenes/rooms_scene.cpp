@@ -4,6 +4,7 @@
 #include "scenes/activity_sub_pages.hpp"
 #include "scenes/daily_tools_scene.hpp"
 #include "scenes/menu_layout.hpp"
+#include "records/self_check_history.hpp"
 #include "scenes/reference_pages.hpp"
 #include "selfcheck/check_list_checker.hpp"
 #include "selfcheck/check_list_screen.hpp"
@@ -16,6 +17,7 @@
 #include "services/stack_layout.hpp"
 #include "shell/panels.hpp"
 #include "services/form_builders.hpp"
+#include "shell/shows_on_top.hpp"
 
 #include <functional>
 
@@ -56,6 +58,26 @@ Ref<Object> pageWithSubPages(World& world, Object& canvas, MainMenu& menu, const
     top.setActive(false);
     for (const SubPage& p : pages) menu.*p.field = hiddenPage(world, canvas, p.name, p.title, menu, back, p.fill);
     return top;
+}
+
+// Asks once, before the first result is kept, whether results may stay on the device.
+Ref<Object> buildConsentPopup(World& world, Object& canvas, SelfCheckHistory& history) {
+    Object& card = popupCard(world, canvas, "consentPop", 1100);
+    ui::label(world, card, "question", "결과를 남겨 둘까요?", {0, 430, 860, 110}, ui::sizes::heading, ui::colors::ink,
+              Align::Center, true);
+    ui::label(world, card, "explain",
+              "자가 진단 결과와 날짜를 이 기기 안에만 남겨 두면, 다음에 지난번 결과를 보실 수 있습니다. 결과는 "
+              "다른 곳으로 보내지 않으며, 자가 진단 방에서 언제든 지울 수 있습니다.",
+              {0, 80, 860, 520}, ui::sizes::body, ui::colors::ink, Align::Left);
+    Object& yes = ui::withClick(ui::button(world, card, "agreeBtn", "남겨 두기", {-220, -400, 400, ui::sizes::buttonHeight}));
+    ui::buttonOf(yes).onClick.bind(history, &SelfCheckHistory::Agree);
+    ui::ButtonStyle quiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
+    Object& no = ui::withClick(
+        ui::button(world, card, "declineBtn", "남기지 않기", {220, -400, 400, ui::sizes::buttonHeight}, quiet));
+    ui::buttonOf(no).onClick.bind(history, &SelfCheckHistory::Decline);
+    card.parent()->addComponent<ShowsOnTop>();
+    card.parent()->setActive(false);
+    return Ref<Object>(card.parent());
 }
 
 // A popup with a message and one close button bound to CLOSE.
@@ -145,8 +167,17 @@ void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& 
     auto heading = [&](const char* name, const char* text) {
         ui::label(world, list, name, text, {0, 0, 900, 90}, ui::sizes::body, ui::colors::action, Align::Left, true);
     };
+    auto& history = room.addComponent<SelfCheckHistory>();
+    world.setInstance(&history);
     auto choice = [&](const std::string& name, const std::string& text, const ui::ButtonStyle& style = {}) -> Event<>& {
         return ui::buttonOf(ui::withClick(ui::button(world, list, name, text, {0, 0, 900, 150}, style))).onClick;
+    };
+    // Under a test's button, its last kept result (hidden until there is one).
+    auto lastLine = [&](const std::string& test) {
+        Object& line = ui::label(world, list, test + "Last", "", {0, 0, 880, 90}, ui::sizes::body, ui::colors::softInk,
+                                 Align::Left);
+        line.setActive(false);
+        history.lastLines[test] = line.getComponent<Text>();
     };
     // Each choice starts from an empty list and counter, so a second run is as clean as the first.
     struct Questionnaire {
@@ -168,6 +199,7 @@ void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& 
         click.bind(set, &CheckSetSC::ResultOK);
         click.bind(main, q.open);
         click.bind(set, &CheckSetSC::MakeQuestions, n);
+        lastLine("checklist-" + std::to_string(n));
     }
 
     SwipeTestPanel cards = buildSwipeTestPanel(world, canvas);
@@ -183,6 +215,7 @@ void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& 
             if (Text* t = title.get()) t->set(text);
         });
         click.bind(cards.manager, &SwipeCardManager::ReadyData, n);
+        lastLine("cards-" + std::to_string(n));
     }
     for (Object* leave : {&cards.closeBtn, &cards.resultBtn}) {
         Event<>& click = ui::buttonOf(*leave).onClick;
@@ -195,6 +228,9 @@ void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& 
 
     heading("infoHeading", "알아 두세요");
     choice("checkInfoBtn", "자가 진단 안내", {ui::colors::calm}).bind(menu, &MainMenu::CheckRoom1Click);
+    choice("consentBtn", "", {ui::colors::muted, ui::colors::ink}).bind(history, &SelfCheckHistory::ConsentButton);
+    history.consentButtonLabel = ui::labelOf(*list.child("consentBtn"));
+    history.consentPop = buildConsentPopup(world, canvas, history);
     room.setActive(false);
     menu.checkRoom = room;
     menu.checkRoom1 = messagePopup(world, canvas, "checkRoom1",

@@ -207,6 +207,7 @@ void CanvasRenderer::drawObject(World& world, Object& o) {
     }
     const Appearance& look = world.appearance();
     if (auto* t = o.getComponent<Toggle>()) drawToggle(painter_, *t, r, look);
+    if (auto* c = o.getComponent<LineChart>()) drawLineChart(painter_, *c, r, look);
     if (auto* d = o.getComponent<Dropdown>()) {
         drawDropdown(painter_, *d, r, background, look);
         if (d->expanded) open_.push_back(d);

@@ -120,4 +120,25 @@ void drawInputField(Painter& painter, const InputField& field, const Rect& r, bo
     painter.popClip();
 }
 
+void drawLineChart(Painter& painter, const LineChart& chart, const Rect& r, const Appearance& appearance) {
+    const ChartShape shape = chartShape(chart, r);
+    const Color line = appearance.shown(chart.lineColor), ink = appearance.shown(chart.inkColor);
+    const Color grid = appearance.shown(chart.gridColor), paper = looks(appearance).paper;
+    const float left = shape.plot.cx - shape.plot.w / 2 - chart.pointRadius;
+    const float right = shape.plot.cx + shape.plot.w / 2 + chart.pointRadius;
+    for (std::size_t i = 0; i < shape.gridY.size(); ++i)
+        painter.line({left, shape.gridY[i]}, {right, shape.gridY[i]}, i == 0 ? 4.0f : 2.0f, i == 0 ? ink : grid);
+    const float baseline = shape.gridY.empty() ? shape.plot.cy - shape.plot.h / 2 : shape.gridY.front();
+    for (float x : shape.tickX) painter.line({x, baseline}, {x, baseline - chart.fontSize * 0.3f}, 4, ink);
+    for (std::size_t i = 1; i < shape.points.size(); ++i)
+        painter.line(shape.points[i - 1], shape.points[i], chart.lineWidth, line);
+    // A white ring round each point keeps it apart from the line through it.
+    for (Vec2 p : shape.points) {
+        painter.disc(p, chart.pointRadius + 4, paper);
+        painter.disc(p, chart.pointRadius, line);
+    }
+    for (const ChartText& t : shape.texts)
+        painter.text(t.text, t.rect, {chart.fontSize, t.accent ? line : ink, t.align, t.bold}, false);
+}
+
 }  // namespace sb

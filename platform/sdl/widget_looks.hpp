@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/appearance.hpp"
 #include "platform/geometry.hpp"
+#include "platform/line_chart.hpp"
 #include "platform/sdl/painter.hpp"
 #include "platform/widgets.hpp"
 
@@ -15,5 +16,7 @@ void drawDropdown(Painter& painter, const Dropdown& dropdown, const Rect& r, boo
 // The open option list, drawn after everything else so it lies on top.
 void drawDropdownOptions(Painter& painter, const Dropdown& dropdown, const Appearance& look);
 void drawInputField(Painter& painter, const InputField& field, const Rect& r, bool hasBackground, const Appearance& look);
+// The grid, line, points and labels of chartShape(CHART, R), in the colours LOOK shows.
+void drawLineChart(Painter& painter, const LineChart& chart, const Rect& r, const Appearance& look);
 
 }  // namespace sb

@@ -10,7 +10,9 @@ namespace sb {
 
 World& Component::world() const { return object_->world(); }
 
-Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+    lifetime_.begin(*world.lifetimes_);
+}
 
 Object::~Object() = default;
 
@@ -105,6 +107,7 @@ void Object::setAsLastSibling() {
 
 void Object::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->lifetime_.begin(*world_->lifetimes_);
     Component& c = *component;
     components_.push_back(std::move(component));
     world_->registerComponent(c);

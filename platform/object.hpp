@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/component.hpp"
+#include "platform/component_list.hpp"
 #include "platform/geometry.hpp"
 #include "platform/ref.hpp"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -78,7 +80,7 @@ public:
             if (auto* t = c->alive() ? c->getComponentInChildren<T>() : nullptr) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    std::span<const std::unique_ptr<Component>> components() const { return components_.items(); }
 
     // Marks this object for destruction at the end of the frame.
     void destroy();
@@ -103,7 +105,7 @@ private:
     Transform transform_;
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 }  // namespace sb

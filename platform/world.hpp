@@ -184,7 +184,9 @@ private:
     // Runs the hooks of OBJECT's subtree and ends its lifetimes; it leaves its parent's list of
     // children when that list is next compacted, so destroying many siblings stays linear.
     void kill(Object& object);
-    void compactTree();
+    // Drops destroyed objects from their parents' lists, freeing them now or at the end of the frame.
+    enum class Freeing { Now, EndOfFrame };
+    void compactTree(Freeing freeing);
     void removeComponent(Component& component);
     // Takes B out of the frame's lists (its places become holes, compacted later).
     void forget(Behaviour& b);
@@ -200,6 +202,8 @@ private:
     std::vector<std::string> userNotices_;
 
     Facilities facilities_;
+    // Before everything that holds objects or components, so it outlives them.
+    std::shared_ptr<LifetimeTable> lifetimes_ = std::make_shared<LifetimeTable>();
     std::unique_ptr<Pictures> pictures_;
     Time time_;
     Input input_;
@@ -240,7 +244,6 @@ private:
     bool quitRequested_ = false;
     std::function<void(World&)> drawer_;
     std::unique_ptr<EventSystem> events_;
-    bool tearingDown_ = false;
 };
 
 }  // namespace sb

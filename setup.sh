@@ -5,9 +5,9 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-nanum libpng-dev
-  libsqlite3-dev nlohmann-json3-dev
+  libsqlite3-dev nlohmann-json3-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpcre2-dev
-  xdg-utils libglib2.0-dev dbus-daemon
+  xdg-utils xdg-user-dirs libglib2.0-dev dbus-daemon
   fonts-noto-color-emoji fonts-noto-cjk librsvg2-dev
   libcurl4-openssl-dev libssl-dev
   libsodium-dev libpq-dev postgresql

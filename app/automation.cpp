@@ -1,10 +1,12 @@
 #include "app/automation.hpp"
 
 #include "app/script_command.hpp"
+#include "platform/camera.hpp"
 #include "platform/object_path.hpp"
 #include "platform/ui_events.hpp"
 #include "platform/widgets.hpp"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -30,6 +32,20 @@ void printTree(std::ostream& out, const Object& o, int depth) {
     out << '\n';
     for (auto& c : o.children())
         if (c->alive()) printTree(out, *c, depth + 1);
+}
+
+// Where a tap lands on O, in canvas units: the centre of its rectangle, or in a 3-D part of the
+// tree the point where the main camera shows its centre.
+Vec2 drawnCentre(const World& world, const Object& o) {
+    for (const Object* p = &o; p; p = p->parent())
+        if (p->getComponent<WorldSpace>()) {
+            const Camera* camera = Camera::main(world);
+            const auto shown = camera ? camera->project(o.worldPosition()) : std::nullopt;
+            if (!shown) throw ScriptError(o.name() + " is not in sight of the main camera");
+            return shown->screenPoint;
+        }
+    const Rect r = o.worldRect();
+    return worldToCanvas({r.cx, r.cy});
 }
 
 void runFrames(World& world, std::int64_t count, float dt) {
@@ -115,6 +131,20 @@ int AutomationDriver::run(std::istream& script) {
                 world.input().queue({InputEvent::Kind::PointerUp, c.point});
                 runFrames(world, 1, kDefaultScriptFrame);
                 break;
+            case ScriptVerb::Drag: {
+                // A finger drawn across in even steps, a frame each, as a hand would move it.
+                constexpr int kSteps = 12;
+                world.input().queue({InputEvent::Kind::PointerDown, c.point});
+                for (int i = 1; i <= kSteps; ++i) {
+                    runFrames(world, 1, kDefaultScriptFrame);
+                    const float t = static_cast<float>(i) / kSteps;
+                    world.input().queue({InputEvent::Kind::PointerMove,
+                                         {c.point.x + (c.to.x - c.point.x) * t, c.point.y + (c.to.y - c.point.y) * t}});
+                }
+                world.input().queue({InputEvent::Kind::PointerUp, c.to});
+                runFrames(world, 1, kDefaultScriptFrame);
+                break;
+            }
             case ScriptVerb::Key:
                 world.input().queue({InputEvent::Kind::KeyDown, {}, arg});
                 runFrames(world, 1, kDefaultScriptFrame);
@@ -134,6 +164,11 @@ int AutomationDriver::run(std::istream& script) {
                 break;
             }
             case ScriptVerb::Active: out << (resolvePath(world, arg).activeInHierarchy() ? 1 : 0) << '\n'; break;
+            case ScriptVerb::Where: {
+                const Vec2 at = drawnCentre(world, resolvePath(world, arg));
+                out << std::lround(at.x) << ' ' << std::lround(at.y) << '\n';
+                break;
+            }
             case ScriptVerb::Tree:
                 if (arg.empty())
                     for (Object* r : world.roots()) printTree(out, *r, 0);

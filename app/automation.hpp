@@ -10,7 +10,8 @@
 namespace sb {
 
 // Runs automation commands, one a line ('#' starts a comment), against a world: scene,
-// frames, seconds, until, press, press-text, tap, key, type, text, active, tree, pref, shot, quit.
+// frames, seconds, until, press, press-text, tap, drag, key, type, text, active, where, tree, pref,
+// shot, quit.
 // Returns 0, or 2 with the line number on standard error when a command cannot be carried out.
 struct AutomationDriver {
     World& world;

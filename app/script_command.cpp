@@ -116,6 +116,11 @@ ScriptCommand parseScriptLine(std::string_view line) {
         c.verb = ScriptVerb::Tap;
         if (args.size() != 2) throw ScriptError("tap needs X and Y");
         c.point = {coordinate(args[0], "X"), coordinate(args[1], "Y")};
+    } else if (verb == "drag") {
+        c.verb = ScriptVerb::Drag;
+        if (args.size() != 4) throw ScriptError("drag needs X1 Y1 X2 Y2");
+        c.point = {coordinate(args[0], "X1"), coordinate(args[1], "Y1")};
+        c.to = {coordinate(args[2], "X2"), coordinate(args[3], "Y2")};
     } else if (verb == "key") {
         c.verb = ScriptVerb::Key;
         needArg(c, "key needs a name");
@@ -134,6 +139,9 @@ ScriptCommand parseScriptLine(std::string_view line) {
     } else if (verb == "active") {
         c.verb = ScriptVerb::Active;
         needArg(c, "active needs a path");
+    } else if (verb == "where") {
+        c.verb = ScriptVerb::Where;
+        needArg(c, "where needs a path");
     } else if (verb == "tree") {
         c.verb = ScriptVerb::Tree;
     } else if (verb == "pref") {

@@ -15,7 +15,8 @@ struct ScriptError : std::runtime_error {
 
 enum class ScriptVerb {
     Nothing,  // a blank line or a comment
-    PrintScene, LoadScene, Frames, Until, Press, PressText, Tap, Key, Type, Text, Active, Tree, Pref, Shot, Quit
+    PrintScene, LoadScene, Frames, Until, Press, PressText, Tap, Drag, Key, Type, Text, Active, Where, Tree, Pref, Shot,
+    Quit
 };
 
 // The most frames one line may run (over four hours of 1/60 s frames), and the longest frame.
@@ -31,7 +32,8 @@ struct ScriptCommand {
     std::string typed;         // type: the text typed into the field at `arg`
     std::int64_t count = 0;    // frames to run (frames, seconds); the scene's index (-1: by name)
     float frameTime = kDefaultScriptFrame;
-    Vec2 point;                // tap
+    Vec2 point;                // tap; where a drag starts
+    Vec2 to;                   // where a drag ends
 };
 
 // Reads one line (a trailing carriage return, as Windows writes line ends, is ignored). Throws

@@ -53,6 +53,7 @@ AppSettings readSettings(const std::filesystem::path& file, bool mustExist) {
         s.operatorName = j.value("operatorName", s.operatorName);
         s.privacyContact = j.value("privacyContact", s.privacyContact);
         s.supportContact = j.value("supportContact", s.supportContact);
+        s.picturesFolder = j.value("picturesFolder", s.picturesFolder);
     } catch (const nlohmann::json::exception& e) {
         throw refuse(e.what());
     }

@@ -8,8 +8,14 @@ void DeferredAudio::open() {
     if (device_ || !opener_) return;
     device_ = opener_();
     opener_ = nullptr;
+    if (device_) device_->setLevels(levels_);
     if (device_ && waiting_) device_->playMusic(waiting_->clip, waiting_->loop, waiting_->volume);
     waiting_.reset();
+}
+
+void DeferredAudio::setLevels(const AudioLevels& levels) {
+    levels_ = levels;
+    if (device_) device_->setLevels(levels);
 }
 
 void DeferredAudio::playOneShot(const AudioClip& clip, float volume) {
@@ -32,5 +38,13 @@ void DeferredAudio::pauseMusic() {
 }
 
 bool DeferredAudio::musicPlaying() const { return device_ ? device_->musicPlaying() : waiting_.has_value(); }
+
+void DeferredAudio::queueVoice(const SpeechSound& sound) {
+    if (device_) device_->queueVoice(sound);
+}
+
+void DeferredAudio::stopVoice() {
+    if (device_) device_->stopVoice();
+}
 
 }  // namespace sb

@@ -1,5 +1,7 @@
 #include "platform/ui_events.hpp"
 
+#include "platform/camera.hpp"
+#include "platform/pixel_canvas.hpp"
 #include "platform/widgets.hpp"
 #include "platform/world.hpp"
 
@@ -13,11 +15,13 @@ namespace {
 bool takesPointer(const Object& o) {
     if (auto* img = o.getComponent<Image>(); img && img->raycastTarget) return true;
     return o.getComponent<Button>() || o.getComponent<Toggle>() || o.getComponent<Dropdown>() ||
-           o.getComponent<InputField>();
+           o.getComponent<InputField>() || o.getComponent<DragArea>();
 }
 
 void hitWalk(Object& o, Vec2 p, std::optional<Rect> clip, Object*& hit) {
     if (!o.activeInHierarchy() || !o.alive()) return;
+    // A 3-D part of the tree has no canvas rectangles: rays from its camera reach it.
+    if (o.getComponent<WorldSpace>()) return;
     Rect r = o.worldRect();
     bool inClip = !clip || clip->contains(p);
     if (inClip && r.contains(p) && takesPointer(o)) hit = &o;
@@ -56,6 +60,13 @@ void endEdit(InputField& f) {
     f.focused = false;
     f.composition.clear();
     f.onEndEdit.invoke(f.text());
+}
+
+// P (a canvas point) in AREA's own units, from its top-left corner.
+Vec2 inArea(const DragArea& area, Vec2 p) {
+    const Rect r = area.object().worldRect();
+    const Vec2 w = canvasToWorld(p);
+    return {w.x - (r.cx - r.w / 2), (r.cy + r.h / 2) - w.y};
 }
 
 constexpr float kDragThreshold = 24;  // reference units a finger may wander and still press
@@ -113,6 +124,12 @@ void EventSystem::handle(World& world) {
             }
             Object* hit = hitTest(world, e.position);
             if (InputField* f = focusedField(world); f && (!hit || f != hit->getComponent<InputField>())) endEdit(*f);
+            if (DragArea* area = inAncestors<DragArea>(hit); area && area->takes()) {
+                ps = {};
+                ps.drag = Ref<DragArea>(area);
+                area->onDragStart.invoke(inArea(*area, e.position));
+                break;
+            }
             Object* target = nullptr;
             for (Object* o = hit; o && !target; o = o->parent())
                 if (o->getComponent<Button>() || o->getComponent<Toggle>() || o->getComponent<Dropdown>() ||
@@ -126,6 +143,7 @@ void EventSystem::handle(World& world) {
             break;
         }
         case InputEvent::Kind::PointerMove:
+            if (DragArea* area = ps.drag.get()) area->onDragMove.invoke(inArea(*area, e.position));
             if (ScrollView* s = ps.scroll.get()) {
                 if (std::hypot(e.position.x - ps.downAt.x, e.position.y - ps.downAt.y) > kDragThreshold)
                     ps.dragged = true;
@@ -133,7 +151,13 @@ void EventSystem::handle(World& world) {
             }
             ps.last = e.position;
             break;
-        case InputEvent::Kind::PointerUp: release(world, ps, e.position); break;
+        case InputEvent::Kind::PointerUp:
+            if (DragArea* area = ps.drag.get()) {
+                ps.drag = {};
+                area->onDragEnd.invoke(inArea(*area, e.position));
+            }
+            release(world, ps, e.position);
+            break;
         case InputEvent::Kind::Scroll:
             if (auto* s = inAncestors<ScrollView>(hitTest(world, e.position))) s->scrollBy(-e.amount * 120);
             break;

@@ -8,6 +8,7 @@ namespace sb {
 class World;
 class Object;
 class Dropdown;
+class DragArea;
 
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
@@ -18,6 +19,7 @@ inline Vec2 worldToCanvas(Vec2 p) { return {p.x + kCanvasWidth / 2, kCanvasHeigh
 
 // The topmost object under a canvas point that takes the pointer (an image that catches
 // presses, a button, toggle, dropdown or field), clipped by scroll views; nullptr when none.
+// Objects under a WorldSpace are left to ray casts.
 Object* hitTest(World& world, Vec2 canvasPoint);
 
 // The option rectangle of an open dropdown, in world units.
@@ -25,7 +27,8 @@ Rect dropdownOptionRect(const Dropdown& dropdown, int option);
 
 // Step 1 of the frame: turns this frame's pointer, key and text events into presses,
 // toggles, dropdown choices, typing and scrolling. A press counts when the pointer comes
-// up on the object it went down on without dragging.
+// up on the object it went down on without dragging. A press on a drag area is a drag: its
+// moves and its release go to that area.
 class EventSystem {
 public:
     void handle(World& world);
@@ -33,6 +36,7 @@ public:
     struct PointerState {
         Ref<Object> target;
         Ref<ScrollView> scroll;
+        Ref<DragArea> drag;
         Vec2 downAt;
         Vec2 last;
         bool dragged = false;

@@ -48,6 +48,7 @@ World::World(Facilities facilities) : facilities_(std::move(facilities)) {
     if (!facilities_.files) throw std::invalid_argument("a world needs a data folder");
     events_ = std::make_unique<EventSystem>();
     pictures_ = std::make_unique<Pictures>(*facilities_.resources);
+    physics_ = std::make_unique<PhysicsWorld>();
 }
 
 World::~World() {
@@ -175,6 +176,7 @@ void World::runTimed() {
         }
     timed_.resize(kept);
     for (std::size_t i = 0; i < tickers_.size(); ++i) tickers_[i]->tick(time_.deltaTime);
+    guarded(*this, "physics", [&] { physics_->step(time_.deltaTime); });
     for (auto& d : timedDestroys_)
         if (d.target && now >= d.dueTime) markForDestroy(*d.target);
     std::erase_if(timedDestroys_, [&](TimedDestroy& d) { return !d.target || now >= d.dueTime; });

@@ -8,6 +8,7 @@
 #include "platform/input.hpp"
 #include "platform/notifier.hpp"
 #include "platform/object.hpp"
+#include "platform/physics.hpp"
 #include "platform/pictures.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
@@ -74,7 +75,8 @@ public:
     World& operator=(const World&) = delete;
 
     // The frame, in this order: input and presses; start and update; timed routines, delayed
-    // calls, animations; draw; end-of-frame routines; destruction; a queued scene change.
+    // calls, animations, the physics step; draw; end-of-frame routines; destruction; a queued
+    // scene change.
     void frame(float deltaTime);
     void setDrawer(std::function<void(World&)> drawer) { drawer_ = std::move(drawer); }
 
@@ -150,6 +152,8 @@ public:
     Clock& clock() { return *facilities_.clock; }
     UrlOpener& urls() { return *facilities_.urls; }
     Notifier& notifier() { return *facilities_.notifier; }
+    // The rigid bodies and ray casts; stepped in step 3 of the frame, after the tickers.
+    PhysicsWorld& physics() { return *physics_; }
     // Throws std::logic_error when this world was made without one.
     HttpClient& http();
     // Sentences for the person using the app that no screen asked for (a damaged store, a
@@ -205,6 +209,7 @@ private:
     // Before everything that holds objects or components, so it outlives them.
     std::shared_ptr<LifetimeTable> lifetimes_ = std::make_shared<LifetimeTable>();
     std::unique_ptr<Pictures> pictures_;
+    std::unique_ptr<PhysicsWorld> physics_;
     Time time_;
     Input input_;
     Vec2 screen_{1080, 1920};

@@ -106,6 +106,7 @@ void buildGameScreens(World& world, Object& canvas, MainMenu& menu, GameStartPop
             launcher.hardGameNo = game.hardGameNo;
             if (game.instruction) launcher.instruction = game.instruction;
             launcher.rulesText = startPopUp.Tutorial->child("rulesText")->getComponent<Text>();
+            launcher.paceText = startPopUp.startPopUp->child("paceText")->getComponent<Text>();
             for (const char* card : {"startPopUp", "Tutorial"})
                 ui::buttonOf(ui::withClick(*startPopUp.object().child(card)->child("backBtn")))
                     .onClick.bind(launcher, &GameLauncher::LeaveFromInstruction);

@@ -15,6 +15,7 @@
 #include "games/pictures/part_hard_screen.hpp"
 #include "games/pictures/same_image_screen.hpp"
 #include "games/pictures/sokdam_animal_screen.hpp"
+#include "games/touch/bandi_screen.hpp"
 #include "games/words/game_month_screen.hpp"
 #include "games/words/last_char_screen.hpp"
 #include "games/words/picture_sheets_screen.hpp"
@@ -53,6 +54,7 @@ const std::map<std::string, GameScreenBuilder>& gameScreenBuilders() {
         {"DiffImageChecker", &buildDiffImageScreen},
         {"GameBigAnimal", &buildBigAnimalScreen},
         {"GameSameSize", &buildSameSizeScreen},
+        {"GameSC6", &buildBandiScreen},
     };
     return builders;
 }

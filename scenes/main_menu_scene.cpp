@@ -4,6 +4,7 @@
 #include "scenes/member_scene.hpp"
 #include "scenes/menu_layout.hpp"
 #include "scenes/rooms_scene.hpp"
+#include "scenes/settings_page.hpp"
 #include "services/start_popup_view.hpp"
 #include "services/saved_data/data_controller.hpp"
 #include "services/sound_objects.hpp"
@@ -26,7 +27,10 @@ Object& buildHome(World& world, Object& canvas, MainMenu& menu) {
               {"mediaRoomBtn", "미디어실", &MainMenu::MediaRoomClick, ui::colors::action},
               {"actiRoomBtn", "활동실", &MainMenu::ActiRoomBackClick, ui::colors::action},
               {"homepageBtn", "홈페이지", &MainMenu::HomepageClick, ui::colors::calm}},
-             480, 300);
+             520, 270);
+    const ui::ButtonStyle calm{ui::colors::calm, ui::colors::actionText, ui::sizes::heading, 36};
+    Object& settings = ui::withClick(ui::button(world, home, "settingsBtn", "설정", {0, -510, 940, ui::sizes::buttonHeight}, calm));
+    ui::buttonOf(settings).onClick.bind(menu, &MainMenu::SettingsClick);
     ui::ButtonStyle quiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
     Object& quit = ui::withClick(ui::button(world, home, "quitBtn", "앱 끝내기", {0, -820, 600, ui::sizes::buttonHeight}, quiet));
     ui::buttonOf(quit).onClick.bind(menu, &MainMenu::QuitPopOn);
@@ -67,7 +71,8 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     buildCheckRoom(world, canvas, menu, sounds.effects);
     buildGameRoomPage(world, canvas, menu, groups);
     buildMediaRoom(world, canvas, menu);
-    buildActivityRoom(world, canvas, menu);
+    buildActivityRoom(world, canvas, menu, settings);
+    buildSettingsPage(world, canvas, menu);
     GameStartPopUpMgr& startPopUp = buildStartPopup(world, canvas);
     buildGameScreens(world, canvas, menu, startPopUp, sounds.music);
     startPopUp.object().setAsLastSibling();

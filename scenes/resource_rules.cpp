@@ -1,15 +1,18 @@
 #include "scenes/resource_rules.hpp"
 
+#include "activities/exercise_check.hpp"
 #include "games/matching/matching_checks.hpp"
 #include "games/pictures/choice_table_checks.hpp"
 #include "games/pictures/choose_name_check.hpp"
 #include "games/pictures/picture_set_checks.hpp"
+#include "games/touch/bandi_screen.hpp"
 #include "games/words/game_last_char_check.hpp"
 #include "games/words/game_month_check.hpp"
 #include "games/words/picture_sheets_check.hpp"
 #include "games/words/quiz_sokdam_check.hpp"
 #include "games/words/quiz_sound_shape_check.hpp"
 #include "games/words/word_quiz_check.hpp"
+#include "selfcheck/article_check.hpp"
 #include "selfcheck/check_list_check.hpp"
 #include "selfcheck/reading_check.hpp"
 #include "selfcheck/swipe_test_check.hpp"
@@ -39,9 +42,12 @@ const std::vector<ResourceRule>& resourceRules() {
         {"GameSC", checkEverydaySets},
         {"SamePieceChecker", checkPieceGame},
         {"GameSameSize", checkSizeGame},
+        {"GameSC6", checkBandiPictures},
         {"CheckSetSC", checkCheckListTable},
         {"SwipeCardManager", checkSwipeTestTable},
         {"reqCSVSC", checkReadingTable},
+        {"ArticleShelf", checkArticleTable},
+        {"ExerciseGuide", checkExercisePictures},
     };
     return rules;
 }

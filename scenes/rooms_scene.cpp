@@ -1,7 +1,9 @@
 #include "scenes/rooms_scene.hpp"
 
+#include "scenes/activity_pages.hpp"
 #include "scenes/daily_tools_scene.hpp"
 #include "scenes/menu_layout.hpp"
+#include "scenes/reference_pages.hpp"
 #include "selfcheck/check_list_checker.hpp"
 #include "selfcheck/check_list_screen.hpp"
 #include "selfcheck/check_main_sc.hpp"
@@ -13,15 +15,25 @@
 #include "services/stack_layout.hpp"
 #include "services/form_builders.hpp"
 
+#include <functional>
+
 namespace sb {
 namespace {
 
+// What goes on a page below its title bar.
+using PageFill = std::function<void(Object& page)>;
+
 Ref<Object> hiddenPage(World& world, Object& canvas, const std::string& name, const std::string& title,
-                       MainMenu& menu, void (MainMenu::*back)(), const std::string& notice) {
+                       MainMenu& menu, void (MainMenu::*back)(), const PageFill& fill) {
+    World::BuildScope scope(world);  // a page that opens later reads its table then, not now
     Object& page = roomPage(world, canvas, name, title, menu, back);
-    comingSoon(world, page, notice);
+    fill(page);
     page.setActive(false);
     return page;
+}
+
+PageFill notice(World& world, const std::string& text) {
+    return [&world, text](Object& page) { comingSoon(world, page, text); };
 }
 
 // A sub-page of a room, opened by a tile on its parent page.
@@ -29,7 +41,7 @@ struct SubPage {
     Ref<Object> MainMenu::*field;
     const char* name;
     const char* title;
-    const char* notice;
+    PageFill fill;
     void (MainMenu::*open)();
 };
 
@@ -44,7 +56,7 @@ Ref<Object> pageWithSubPages(World& world, Object& canvas, MainMenu& menu, const
     tiles.insert(tiles.end(), extra.begin(), extra.end());
     tileGrid(world, top, menu, tiles, 620);
     top.setActive(false);
-    for (const SubPage& p : pages) menu.*p.field = hiddenPage(world, canvas, p.name, p.title, menu, back, p.notice);
+    for (const SubPage& p : pages) menu.*p.field = hiddenPage(world, canvas, p.name, p.title, menu, back, p.fill);
     return top;
 }
 
@@ -62,18 +74,25 @@ Ref<Object> messagePopup(World& world, Object& canvas, const std::string& name, 
 }  // namespace
 
 void buildReferenceRoom(World& world, Object& canvas, MainMenu& menu) {
+    ReadingPage articles = buildReadingPage(world, canvas, "articlePage");
+    auto shelf = [&world, &articles](int room) {
+        return [&world, &articles, room](Object& page) { fillArticlePage(world, page, room, articles); };
+    };
     menu.referRoom = pageWithSubPages(
         world, canvas, menu, "referRoom", "자료실", &MainMenu::HomeGoClick, &MainMenu::ReferRoomBackClick,
-        {{&MainMenu::referRoom1, "referRoom1", "건강 정보", "건강한 생활 습관에 관한 글이 이곳에 실립니다.",
-          &MainMenu::ReferRoom1Click},
-         {&MainMenu::referRoom2, "referRoom2", "기억력 지키기", "기억력을 지키는 방법에 관한 글이 이곳에 실립니다.",
-          &MainMenu::ReferRoom2Click},
-         {&MainMenu::referRoom3, "referRoom3", "생활 안전", "집 안팎의 안전에 관한 글이 이곳에 실립니다.",
-          &MainMenu::ReferRoom3Click},
-         {&MainMenu::referRoom4, "referRoom4", "복지 제도", "어르신을 위한 복지 제도 안내가 이곳에 실립니다.",
-          &MainMenu::ReferRoom4Click}},
+        {{&MainMenu::referRoom1, "referRoom1", "건강 정보", shelf(1), &MainMenu::ReferRoom1Click},
+         {&MainMenu::referRoom2, "referRoom2", "기억력 지키기", shelf(2), &MainMenu::ReferRoom2Click},
+         {&MainMenu::referRoom3, "referRoom3", "생활 안전", shelf(3), &MainMenu::ReferRoom3Click},
+         {&MainMenu::referRoom4, "referRoom4", "복지 제도", shelf(4), &MainMenu::ReferRoom4Click}},
         {{"reqPopBtn", "읽을거리", &MainMenu::ReqPopClick, ui::colors::calm},
          {"aboutPopBtn", "이 앱에 대하여", &MainMenu::AboutPopClick, ui::colors::calm}});
+    Ref<Object> articlePage(articles.page);
+    Event<>& closeArticle = ui::buttonOf(articles.closeBtn).onClick;
+    closeArticle.bind([articlePage] {
+        if (Object* p = articlePage.get()) p->setActive(false);
+    });
+    closeArticle.bind(articles.blocks, &reqCSVSC::ContDestroy);
+    articles.page.setAsLastSibling();  // over the list it was opened from
     ReadingPopups reading =
         buildReadingPopups(world, canvas, "reqPop1", {"기억력을 지키는 생활 습관", "약을 안전하게 드시는 법"});
     ui::buttonOf(reading.topicsCloseBtn).onClick.bind(menu, &MainMenu::ReqPopClose);
@@ -174,19 +193,20 @@ void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& 
 
 void buildMediaRoom(World& world, Object& canvas, MainMenu& menu) {
     menu.mediaRoom = hiddenPage(world, canvas, "mediaRoom", "미디어실", menu, &MainMenu::HomeGoClick,
-                                "체조와 노래 영상이 이곳에 나옵니다.");
+                                notice(world, "체조와 노래 영상이 이곳에 나옵니다."));
 }
 
-void buildActivityRoom(World& world, Object& canvas, MainMenu& menu) {
+void buildActivityRoom(World& world, Object& canvas, MainMenu& menu, const AppSettings& settings) {
     menu.actiRoom = pageWithSubPages(
         world, canvas, menu, "actiRoom", "활동실", &MainMenu::HomeGoClick, &MainMenu::ActiRoomBackClick,
-        {{&MainMenu::actiRoom1, "actiRoom1", "맨손 체조", "의자에 앉아서 하는 쉬운 체조를 소개합니다.",
-          &MainMenu::ActiRoom1Click},
-         {&MainMenu::actiRoom2, "actiRoom2", "노래 부르기", "함께 부르기 좋은 노래를 소개합니다.",
+        {{&MainMenu::actiRoom1, "actiRoom1", "맨손 체조",
+          [&world, &menu](Object& page) { fillExercisePage(world, page, menu); }, &MainMenu::ActiRoom1Click},
+         {&MainMenu::actiRoom2, "actiRoom2", "노래 부르기", notice(world, "함께 부르기 좋은 노래를 소개합니다."),
           &MainMenu::ActiRoom2Click},
-         {&MainMenu::actiRoom3, "actiRoom3", "그림 그리기", "색칠하기와 따라 그리기를 소개합니다.",
+         {&MainMenu::actiRoom3, "actiRoom3", "그림 그리기",
+          [&world, folder = settings.picturesFolder](Object& page) { fillDrawingPage(world, page, folder); },
           &MainMenu::ActiRoom3Click},
-         {&MainMenu::actiRoom4, "actiRoom4", "손으로 만들기", "종이접기와 손뜨개를 소개합니다.",
+         {&MainMenu::actiRoom4, "actiRoom4", "손으로 만들기", notice(world, "종이접기와 손뜨개를 소개합니다."),
           &MainMenu::ActiRoom4Click}},
         {{"calendarBtn", "달력", &MainMenu::CalendarRoomClick},
          {"alarmBtn", "약 먹을 시간", &MainMenu::AlarmRoomClick},
@@ -194,12 +214,12 @@ void buildActivityRoom(World& world, Object& canvas, MainMenu& menu) {
          {"companionBtn", "함께 쓰는 앱", &MainMenu::ActiRoomClick, ui::colors::calm}});
     menu.actiRoom5 = pageWithSubPages(
         world, canvas, menu, "actiRoom5", "나들이", &MainMenu::ActiRoomBackClick, &MainMenu::ActiRoom5BackClick,
-        {{&MainMenu::actiRoom51, "actiRoom51", "가까운 공원", "걷기 좋은 가까운 공원을 소개합니다.",
+        {{&MainMenu::actiRoom51, "actiRoom51", "가까운 공원", notice(world, "걷기 좋은 가까운 공원을 소개합니다."),
           &MainMenu::ActiRoom51Click},
-         {&MainMenu::actiRoom53, "actiRoom53", "문화 시설", "복지관과 도서관 같은 문화 시설을 소개합니다.",
+         {&MainMenu::actiRoom53, "actiRoom53", "문화 시설", notice(world, "복지관과 도서관 같은 문화 시설을 소개합니다."),
           &MainMenu::ActiRoom53Click}});
     menu.actiRoomETC = hiddenPage(world, canvas, "actiRoomETC", "더 알아보기", menu, &MainMenu::ActiRoomBackClick,
-                                  "그 밖의 활동을 소개합니다.");
+                                  notice(world, "그 밖의 활동을 소개합니다."));
     buildCalendarPage(world, canvas, menu);
     buildAlarmPage(world, canvas, menu);
 }

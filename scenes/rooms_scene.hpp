@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/world.hpp"
+#include "scenes/app_settings.hpp"
 #include "services/sound_manager.hpp"
 #include "shell/main_menu.hpp"
 
@@ -9,6 +10,6 @@ namespace sb {
 void buildReferenceRoom(World& world, Object& canvas, MainMenu& menu);
 void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& sounds);
 void buildMediaRoom(World& world, Object& canvas, MainMenu& menu);
-void buildActivityRoom(World& world, Object& canvas, MainMenu& menu);
+void buildActivityRoom(World& world, Object& canvas, MainMenu& menu, const AppSettings& settings);
 
 }  // namespace sb

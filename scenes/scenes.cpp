@@ -2,12 +2,20 @@
 
 #include "scenes/main_menu_scene.hpp"
 #include "scenes/title_scene.hpp"
+#include "services/comfort_sound.hpp"
 
 namespace sb {
 
 void registerScenes(World& world, const AppSettings& settings) {
-    world.addScene({"title", [settings](World& w) { buildTitleScene(w, settings); }});
-    world.addScene({"mainmenu", [settings](World& w) { buildMainMenuScene(w, settings); }});
+    // The sound levels chosen in the settings hold from the first sound on.
+    world.addScene({"title", [settings](World& w) {
+                        applySoundLevels(w);
+                        buildTitleScene(w, settings);
+                    }});
+    world.addScene({"mainmenu", [settings](World& w) {
+                        applySoundLevels(w);
+                        buildMainMenuScene(w, settings);
+                    }});
 }
 
 }  // namespace sb

@@ -8,14 +8,19 @@ namespace {
 
 constexpr int kTopics = 2;
 
-// The cells each block kind shows, as the reading popup fills them.
-const std::vector<const char*>& shownCells(int kind) {
+}  // namespace
+
+void checkShownBlockCells(TableCheck& t, std::size_t row, int kind) {
     static const std::vector<const char*> kinds[] = {
         {"Category", "SubClass", "Text"}, {"SubClass", "Text"}, {"SubClass", "Text"}, {"Text"}};
-    return kinds[kind - 1];
+    const CsvRow& r = t.rows()[row];
+    for (const char* column : kinds[kind - 1]) {
+        if (!r.has(column) || r.at(column).text().empty())
+            t.problem(row, column, "empty, but block kind " + std::to_string(kind) + " shows it");
+        else if (r.at(column).kind() != CsvValue::Kind::Text)
+            t.problem(row, column, "\"" + r.at(column).text() + "\" reads as a number; write it as words");
+    }
 }
-
-}  // namespace
 
 void checkReadingTable(ResourceCheck& check) {
     std::optional<TableCheck> t = check.table("reqdata");
@@ -38,12 +43,7 @@ void checkReadingTable(ResourceCheck& check) {
             if (!rows[i].has("Title") || rows[i].at("Title").kind() != CsvValue::Kind::Text || rows[i].at("Title").text().empty())
                 t->problem(i, "Title", "the first row of topic " + std::to_string(topic) + " gives its title");
         }
-        for (const char* column : shownCells(kind)) {
-            if (!rows[i].has(column) || rows[i].at(column).text().empty())
-                t->problem(i, column, "empty, but block kind " + std::to_string(kind) + " shows it");
-            else if (rows[i].at(column).kind() != CsvValue::Kind::Text)
-                t->problem(i, column, "\"" + rows[i].at(column).text() + "\" reads as a number; write it as words");
-        }
+        checkShownBlockCells(*t, i, kind);
     }
     for (int topic = 1; topic <= kTopics; ++topic)
         if (!titled[topic]) t->problem(std::nullopt, "TitleNum", "topic " + std::to_string(topic) + " has no rows");

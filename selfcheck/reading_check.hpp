@@ -7,4 +7,7 @@ namespace sb {
 // every block's shown cells a text that does not read as a number.
 void checkReadingTable(ResourceCheck& check);
 
+// The cells a reading block of KIND (1 to 4) shows in ROW are words, not empty and not numbers.
+void checkShownBlockCells(TableCheck& table, std::size_t row, int kind);
+
 }  // namespace sb

@@ -40,16 +40,9 @@ Template blockTemplate(World& world, const char* name, std::vector<Line> lines) 
 
 }  // namespace
 
-ReadingPopups buildReadingPopups(World& world, Object& canvas, const std::string& name,
-                                 const std::vector<std::string>& topicNames) {
-    if (topicNames.size() != 2) throw std::logic_error("the reading popup has two topics");
-    World::BuildScope scope(world);
-
+ReadingPage buildReadingPage(World& world, Object& canvas, const std::string& name) {
     ClosablePage page = closablePage(world, canvas, name, "reqTitle");
     Object& reading = page.page;
-    reading.addComponent<reqTitleSC>().reqTitle = page.title;
-    Object& readingClose = page.closeBtn;
-
     Object& content = ui::scrollArea(world, reading, "page", {0, -100, 1020, 1660}, 1660);
     content.transform().size.x = 1000;
     auto& stack = content.addComponent<StackLayout>();
@@ -68,6 +61,19 @@ ReadingPopups buildReadingPopups(World& world, Object& canvas, const std::string
     blocks.set4 = blockTemplate(world, "set4", {{"Text4", ui::sizes::body, ui::colors::softInk, false}});
     blocks.loadFail = loadFailNotice(world, reading, {0, -100, 1020, 1660}, "글을");
     reading.setActive(false);
+    return {reading, page.title, blocks, page.closeBtn};
+}
+
+ReadingPopups buildReadingPopups(World& world, Object& canvas, const std::string& name,
+                                 const std::vector<std::string>& topicNames) {
+    if (topicNames.size() != 2) throw std::logic_error("the reading popup has two topics");
+    World::BuildScope scope(world);
+
+    ReadingPage page = buildReadingPage(world, canvas, name);
+    Object& reading = page.page;
+    reading.addComponent<reqTitleSC>().reqTitle = page.title;
+    reqCSVSC& blocks = page.blocks;
+    Object& readingClose = page.closeBtn;
 
     Object& topics = ui::screen(world, canvas, "reqPop", ui::colors::dim);
     Object& card = ui::panel(world, topics, "card", {0, 0, 940, 1000}, ui::colors::card, 48);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/widgets.hpp"
 #include "platform/world.hpp"
 
 #include <string>
@@ -8,6 +9,17 @@ namespace sb {
 
 class reqCSVSC;
 class reqMainSC;
+
+struct ReadingPage {
+    Object& page;
+    Text& title;
+    reqCSVSC& blocks;   // its "page/content", where the blocks go
+    Object& closeBtn;   // "titleBar/closeBtn", left for the caller to bind
+};
+
+// The hidden full-screen reading page NAME: a title, a close button, and a scrolling list whose
+// blocks (a category, two levels of sub-headings, a paragraph) a table's rows fill.
+ReadingPage buildReadingPage(World& world, Object& canvas, const std::string& name);
 
 struct ReadingPopups {
     Object& topics;         // "reqPop": the topic buttons

@@ -49,16 +49,17 @@ void reqCSVSC::reqBt() {
 
 void reqCSVSC::build(int topic) {
     const CsvTable data = CSVReader::Read(world().resources(), "reqdata");
-    const Template* templates[] = {&set1, &set2, &set3, &set4};
+    showRows(data, [topic](const CsvRow& row) { return row.at("TitleNum").intValue() == topic; });
+}
+
+void reqCSVSC::showRows(const CsvTable& data, const std::function<bool(const CsvRow&)>& pick) {
     for (std::size_t p = 0; p < data.size(); ++p) {
         const CsvRow& row = data[p];
-        if (row.at("TitleNum").intValue() != topic) continue;
+        if (!pick(row)) continue;
         const int kind = row.at("CreNum").intValue();
         if (kind < 1 || kind > 4) continue;
-        Object& copy = world().spawn(*templates[kind - 1], &object());
-        copy.transform().localScale = {1, 1, 1};
-        copy.transform().localPosition = {0, 0, 0};
         const std::string suffix = " " + std::to_string(p);
+        Object& copy = spawnBlock(kind, suffix);
         for (const Fill& f : fillsOf(kind)) {
             Object* text = copy.child(f.object);
             if (!text) continue;
@@ -66,9 +67,27 @@ void reqCSVSC::build(int topic) {
             text->getComponent<Text>()->set(f.dash ? "- " + cell : cell);
             text->setName(f.object + suffix);
         }
-        copy.setName("set" + std::to_string(kind) + suffix);
-        if (auto* stack = copy.getComponent<StackLayout>()) stack->arrange();
+        arrange(copy);
     }
+}
+
+void reqCSVSC::addParagraph(const std::string& text) {
+    Object& copy = spawnBlock(4, " note");
+    if (Object* line = copy.child("Text4")) line->getComponent<Text>()->set(text);
+    arrange(copy);
+}
+
+Object& reqCSVSC::spawnBlock(int kind, const std::string& suffix) {
+    const Template* templates[] = {&set1, &set2, &set3, &set4};
+    Object& copy = world().spawn(*templates[kind - 1], &object());
+    copy.transform().localScale = {1, 1, 1};
+    copy.transform().localPosition = {0, 0, 0};
+    copy.setName("set" + std::to_string(kind) + suffix);
+    return copy;
+}
+
+void reqCSVSC::arrange(Object& block) {
+    if (auto* stack = block.getComponent<StackLayout>()) stack->arrange();
 }
 
 void reqCSVSC::ContDestroy() {

@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/behaviour.hpp"
 #include "platform/world.hpp"
+#include "services/csv_reader.hpp"
+
+#include <functional>
+#include <string>
 
 namespace sb {
 
@@ -16,8 +20,16 @@ public:
     void reqBt();
     void ContDestroy();
 
+    // Adds a block for each row of DATA that PICK takes, in table order. Throws, as the table's
+    // reader does, on a row without its block kind or a shown cell.
+    void showRows(const CsvTable& data, const std::function<bool(const CsvRow&)>& pick);
+    // Adds a paragraph block of TEXT after the others.
+    void addParagraph(const std::string& text);
+
 private:
     void build(int topic);
+    Object& spawnBlock(int kind, const std::string& suffix);
+    void arrange(Object& block);
 };
 
 }  // namespace sb

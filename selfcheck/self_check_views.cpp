@@ -13,9 +13,9 @@ ClosablePage closablePage(World& world, Object& canvas, const std::string& name,
     return {page, title, close};
 }
 
-Object& loadFailNotice(World& world, Object& parent, ui::Box box, const std::string& what) {
+Object& loadFailNotice(World& world, Object& parent, ui::Box box, const std::string& what, const std::string& way) {
     Object& fail = ui::panel(world, parent, "loadFail", box, ui::colors::card, 24);
-    ui::label(world, fail, "message", what + " 불러오지 못했습니다.\n닫기를 누르고 다른 것을 골라 주세요.",
+    ui::label(world, fail, "message", what + " 불러오지 못했습니다.\n" + way + "를 누르고 다른 것을 골라 주세요.",
               {0, box.h / 2 - 300, 900, 400}, ui::sizes::body, ui::colors::ink);
     fail.setActive(false);
     return fail;

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace sb {
 
@@ -20,6 +21,8 @@ struct GameScreenView {
     Object* backBtn = nullptr;
     Text* timeTX = nullptr;
     Text* scoreTX = nullptr;
+    std::vector<Object*> clockParts;  // the time label and its captions
+    Object* finishBtn = nullptr;      // "마치기", in their place in a round without a clock
     Object* gamePopUp = nullptr;
     Object* retryBtn = nullptr;
     Object* exitBtn = nullptr;
@@ -30,6 +33,8 @@ struct GameScreenView {
                                 const std::string& title);
     // Adds the result popup and the question-failure notice over everything built so far.
     void finish(World& world);
+    // For a round whose time label carries its own "시간 : ": the caption before it goes, the label widens.
+    void prefixTimeLabel();
 };
 
 }  // namespace sb
@@ -55,6 +60,9 @@ void wireRound(const GameScreenView& v, Game& game) {
     game.markParent = v.panel;
 }
 
+// Hands GAME what shows its clock and the "마치기" button that stands in for it.
+void wireClock(const GameScreenView& v, RoundGame& game);
+
 // Ends building GAME's screen V: the result popup on top and handed to the game, the panel
 // hidden until the game room shows it. Preparing sets the level; a game that has already
 // run starts a fresh round, since its creation step will not run again. A fresh round that
@@ -65,6 +73,7 @@ GameScreen finishGameScreen(World& world, GameScreenView& v, Game& game, RoundSt
     v.finish(world);
     game.gamePopUp = v.gamePopUp;
     game.loadFailPopUp = v.loadFailPopUp;
+    wireClock(v, game);
     v.panel->setActive(false);
     Ref<Game> ref(&game);
     return {v, [ref, start](int level) {

@@ -36,10 +36,31 @@ Object* RoundGame::buttonShowing(const std::string& label) const {
     return nullptr;
 }
 
+std::string durationText(float seconds) {
+    const long whole = std::lround(seconds);
+    const long minutes = whole / 60, rest = whole % 60;
+    if (minutes == 0) return std::to_string(rest) + "초";
+    return std::to_string(minutes) + "분" + (rest ? " " + std::to_string(rest) + "초" : "");
+}
+
 std::string RoundGame::roundRules() const {
-    return "한 판은 " + roundedTimeText(roundSeconds()) + "초 동안 해요.\n정답을 맞히면 " +
+    if (!length_)
+        return "시간 제한 없이 해요.\n다 하시면 '마치기'를 누르세요.\n정답 하나에 1점씩 얻어요.";
+    return "한 판은 " + durationText(*length_) + " 동안 해요.\n정답을 맞히면 " +
            std::to_string(pointsPerRightAnswer()) + "점을 얻어요.\n틀려도 점수는 줄지 않아요.";
 }
+
+std::string RoundGame::paceLine() const {
+    const std::string name = std::string("게임 시간: ") + paceName(pace_);
+    return length_ ? name + " (한 판 " + durationText(*length_) + ")" : name;
+}
+
+void RoundGame::FinishClick() {
+    if (length_ || isGameOver || questionFailed_) return;
+    finishRound();
+}
+
+void RoundGame::scoreRightAnswer(std::int32_t points) { score += length_ ? points : 1; }
 
 void RoundGame::openAnswers() {
     unlightAnswer();
@@ -107,7 +128,7 @@ void RoundGame::quizFrame() {
     }
     tickClock();
     writeLabels();
-    if (playtime < 0) endRound();
+    if (playtime < 0) finishRound();
 }
 
 void RoundGame::choiceFrame() {
@@ -115,10 +136,7 @@ void RoundGame::choiceFrame() {
     tickClock();
     writeLabels();
     runQuestionClock();
-    if (playtime < 0) {
-        endRound();
-        btnsOnOff(false);
-    }
+    if (playtime < 0) finishRound();
 }
 
 void RoundGame::touchFrame() {
@@ -130,24 +148,35 @@ void RoundGame::touchFrame() {
     tickClock();
     advanceTimers(world().time().deltaTime);
     if (score <= 0) score = 0;
-    if (playtime < 0) {
-        endRound();
-        cleanUpRound();
-    }
+    if (playtime < 0) finishRound();
 }
 
-void RoundGame::tickClock() { playtime -= world().time().deltaTime; }
+void RoundGame::finishRound() {
+    endRound();
+    if (variant() == RoundVariant::Choice) btnsOnOff(false);
+    if (variant() == RoundVariant::Touch) cleanUpRound();
+}
+
+// A round without a clock keeps its time where it began, so it never runs out.
+void RoundGame::tickClock() {
+    if (length_) playtime -= world().time().deltaTime;
+}
 
 void RoundGame::writeLabels() {
-    if (Text* t = timeTX.get()) t->set(timePrefix() + roundedTimeText(playtime));
+    if (Text* t = timeTX.get(); t && length_) t->set(timePrefix() + roundedTimeText(playtime));
     if (Text* t = scoreTX.get()) t->set(scoreText(score));
 }
 
-void RoundGame::beginRound(float roundTime) {
+void RoundGame::beginRound(float normalSeconds) {
     questionFailed_ = false;
     if (Object* notice = loadFailPopUp.get()) notice->setActive(false);
+    pace_ = currentPace(world().preferences());
+    length_ = pacedSeconds(pace_, normalSeconds);
+    for (const Ref<Object>& part : clockShown)
+        if (part) part->setActive(length_.has_value());
+    if (Object* finish = finishBtn.get()) finish->setActive(!length_);
     score = 0;
-    playtime = roundTime;
+    playtime = length_.value_or(normalSeconds);
     isGameOver = false;
     answersOpen_ = true;
 }
@@ -163,7 +192,7 @@ void RoundGame::endRound() {
     popup->setActive(true);
     if (auto* mgr = popup->getComponent<GamePopUpMgr>()) {
         mgr->score = score;
-        mgr->gameName = bestScoreName() + std::to_string(lv);
+        mgr->gameName = bestScoreName() + std::to_string(lv) + paceSuffix(pace_);
         mgr->SetScoreResult();
     }
     if (auto* tween = popup->getComponent<TweenPlayer>()) tween->play();

@@ -3,6 +3,7 @@
 #include "platform/object.hpp"
 #include "platform/ref.hpp"
 #include "platform/widgets.hpp"
+#include "services/comfort_settings.hpp"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,8 @@ enum class RoundVariant { Quiz, Choice, Touch };
 std::string roundedTimeText(float seconds);
 // The score label: "점수 : " and the score's digits.
 std::string scoreText(std::int32_t score);
+// How long a round lasts, as the how-to card says it: "1분", "1분 30초", "45초".
+std::string durationText(float seconds);
 
 // When a game's round begins.
 enum class RoundStart {
@@ -41,6 +44,10 @@ public:
     std::vector<Ref<Object>> answerBtn;  // quiz variant: objects that each carry a Button
     std::vector<Ref<Button>> btns;       // choice variant
     Ref<Object> loadFailPopUp;           // the notice shown when no question can be given
+    // What shows the clock (the time label and its captions), hidden in a round without one; and
+    // the "마치기" button that ends such a round, shown only there.
+    std::vector<Ref<Object>> clockShown;
+    Ref<Object> finishBtn;
 
     // Enables (true) or disables (false) every button in btns; never enables them while the
     // game cannot give a question.
@@ -69,9 +76,18 @@ public:
     // The answer button (of btns or answerBtn) whose label reads LABEL, for a mark on it; or null.
     Object* buttonShowing(const std::string& label) const;
 
-    // The how-to card's lines about the round at the level set now: how long it lasts, what a
-    // right answer gives, what a wrong one costs. A game whose round differs overrides them.
+    // The how-to card's lines about the round begun: how long it lasts, what a right answer
+    // gives, what a wrong one costs. A game whose round differs overrides them.
     virtual std::string roundRules() const;
+    // The start popup's line on the pace of the round begun and how long it lasts.
+    std::string paceLine() const;
+
+    // The pace of the round begun, as the settings stood when it began.
+    Pace pace() const { return pace_; }
+    // Whether the round begun has a clock; one without ends with "마치기".
+    bool timed() const { return length_.has_value(); }
+    // "마치기": ends a round without a clock as a clock running out ends the others.
+    void FinishClick();
 
 protected:
     virtual RoundVariant variant() const = 0;
@@ -98,12 +114,20 @@ protected:
     void lightRightAnswer(Object* button);
     void unlightAnswer();
 
-    // Starts a round: score 0, the clock at ROUND_TIME, not over.
-    void beginRound(float roundTime = kRoundTime);
-    // Ends the round: clock 0, over, popup shown with the score and the best-score key, its tween played.
+    // Starts a round: score 0, not over, the clock at the round's length at the pace chosen in
+    // the settings (NORMAL_SECONDS, or roundSeconds(), at the normal pace), or no clock at all.
+    void beginRound() { beginRound(roundSeconds()); }
+    void beginRound(float normalSeconds);
+    // What a right answer earns: POINTS, or one in a round without a clock, whose score is the
+    // number of right answers.
+    void scoreRightAnswer(std::int32_t points);
+    // Ends the round: clock 0, over, popup shown with the score and the best-score key (with the
+    // pace's suffix), its tween played.
     void endRound();
 
 private:
+    // Ends the round and runs what the variant does after it.
+    void finishRound();
     void disableAnswerObjects();
     void switchOffAnswers();
     void quizFrame();
@@ -115,6 +139,8 @@ private:
     bool answersOpen_ = true;
     Ref<Image> lit_;
     Color litWas_;
+    Pace pace_ = Pace::Normal;
+    std::optional<float> length_ = kRoundTime;  // the clock the round began with; none without one
 };
 
 }  // namespace sb

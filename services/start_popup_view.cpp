@@ -26,6 +26,8 @@ GameStartPopUpMgr& buildStartPopup(World& world, Object& canvas) {
     Object& start = card(world, root, "startPopUp", "이렇게 해 보세요");
     Object& text = ui::label(world, start, "popUpText", "", {0, 200, kTextWidth, 420}, 72, ui::colors::ink,
                              Align::Center, true);
+    ui::label(world, start, "paceText", "", {0, -80, kTextWidth, 110}, ui::sizes::body, ui::colors::calm, Align::Center,
+              true);
     Object& go = ui::button(world, start, "startBtn", "시작하기", {0, -250, 760, ui::sizes::buttonHeight});
     ui::buttonOf(go).onClick.bind(mgr, &GameStartPopUpMgr::GameStart);
     Object& how = ui::button(world, start, "tutorialBtn", "설명 보기", {-195, -480, 370, ui::sizes::buttonHeight}, quiet);

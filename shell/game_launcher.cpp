@@ -31,8 +31,13 @@ void GameLauncher::showInstruction() {
     if (startPopUp->startPopUp) startPopUp->startPopUp->setActive(true);
     if (startPopUp->Tutorial) startPopUp->Tutorial->setActive(false);
     if (rulesText && game_) rulesText->set(game_->roundRules());
+    if (paceText && game_) paceText->set(game_->paceLine());
     startPopUp->SetGameTitle(level_ == 2 && hardGameNo ? hardGameNo : gameNo);
-    if (!instruction.empty() && startPopUp->popUpText) startPopUp->popUpText->set(instruction);
+    // An instruction of the game's own goes on the how-to card too, whose general text speaks of
+    // answer buttons such a game may not have.
+    if (instruction.empty()) return;
+    if (startPopUp->popUpText) startPopUp->popUpText->set(instruction);
+    if (startPopUp->tutoPopUpText) startPopUp->tutoPopUpText->set(instruction);
 }
 
 bool GameLauncher::open() {

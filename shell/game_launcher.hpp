@@ -25,6 +25,7 @@ public:
     std::string instruction;  // for a game without a numbered instruction: shown in its place
     std::function<GameScreen()> buildScreen;
     Ref<Text> rulesText;  // on the start popup's how-to card
+    Ref<Text> paceText;   // on its instruction card: the game time of the round
 
     // Builds the screen (hidden) and wires its buttons here, unless it is built already.
     void ensureScreen();

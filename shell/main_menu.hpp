@@ -23,6 +23,7 @@ public:
     Ref<Object> aboutPop;  // about the app: whose pictures and fonts it shows
     Ref<Object> QBox;
     Ref<Object> myInfo;  // the signed-in member's page; none for a user without an account
+    Ref<Object> settingsPage;  // the comfort settings: game time, sound, reading aloud
     // Settings of the app: the companion app's store identifier and the maker's homepage.
     std::string companionStoreId;
     std::string homepageUrl;
@@ -80,6 +81,7 @@ public:
     void ActiRoom5BackClick();
     void HomepageClick();
     void MyInfoClick();
+    void SettingsClick();
 
     // The store link of the companion app: "market://details?id=" and the identifier.
     std::string storeLink() const;

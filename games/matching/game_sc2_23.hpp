@@ -25,7 +25,11 @@ public:
     Ref<Button> BT1, BT2, BT3, BT4;
     Ref<SameImageChecker> script;
 
-    void awake() override { QuesNum = 1; }
+    // The first round runs from the creation on, at the game time chosen in the settings.
+    void awake() override {
+        QuesNum = 1;
+        beginRound();
+    }
     // The checker's right answer: its points, and the answering is over.
     void ScoreUp() override;
     void ResetGame();

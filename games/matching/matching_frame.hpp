@@ -13,7 +13,7 @@ class MatchingFrame : public RoundGame {
 public:
     std::string gameSCname;  // the name of the game screen; the stem of its best-score name
 
-    virtual void ScoreUp() { score += pointsPerRightAnswer(); }
+    virtual void ScoreUp() { scoreRightAnswer(pointsPerRightAnswer()); }
     using RoundGame::lightRightAnswer;
 
 protected:

@@ -121,7 +121,6 @@ GameScreen buildMemorizeScreen(World& world, Object& canvas) {
     frame.gameSCname = "GameSC2_23";
     frame.QDraw = shown;
     frame.QtimeTX = &countdown;
-    frame.playtime = kRoundTime;
     wireLabels(v, frame);
     auto& checker = v.panel->addComponent<SameImageChecker>();
     checker.gameSC2_23 = frame;

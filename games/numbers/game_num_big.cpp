@@ -93,7 +93,7 @@ void GameNumBig::judge(bool right, Object* pressed) {
     Object& parent = markParent ? *markParent : object();
     if (right) {
         closeAnswers();
-        score += 30;
+        scoreRightAnswer(30);
         lightRightAnswer(pressed);
         if (O) spawnMark(world(), O, parent, pressed);
         if (soundMgr) soundMgr->PlayOSound();

@@ -36,7 +36,7 @@ Routine NumberAnswerRound::fadeIn(Ref<Object> holder, Ref<Text> label) {
 
 void NumberAnswerRound::rewardRightAnswer(Object* shown) {
     if (soundMgr) soundMgr->PlayOSound();
-    score += pointsPerRightAnswer();
+    scoreRightAnswer(pointsPerRightAnswer());
     Object* button = buttonShowing(std::to_string(rightNumber()));
     lightRightAnswer(button);
     mark(O, shown ? shown : button);

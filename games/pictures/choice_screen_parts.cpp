@@ -16,15 +16,6 @@ const Color kPictureButton = Color::rgb(0xDCE8F5);
 
 }  // namespace
 
-void timeLabelWithPrefix(const GameScreenView& v) {
-    Object& time = v.timeTX->object();
-    if (Object* status = time.parent())
-        if (Object* caption = status->child("timeCaption")) caption->setActive(false);
-    // Its digits still end where the unit "초" begins.
-    ui::place(time, {-250, 0, 380, 150});
-    v.timeTX->fontSize = 76;
-}
-
 std::vector<Object*> answerGrid(World& world, Object& board, float topY, float height, float fontSize,
                                 AnswerLook look) {
     std::vector<Object*> buttons;

@@ -22,9 +22,6 @@ enum class AnswerLook { Words, Pictures };
 std::vector<Object*> answerGrid(World& world, Object& board, float topY, float height, float fontSize,
                                 AnswerLook look);
 
-// For a round whose time label carries its own "시간 : ": the caption before it goes, the label widens.
-void timeLabelWithPrefix(const GameScreenView& v);
-
 // A picture display named "picture" inside BUTTON: SIZE square, centred, or above the label
 // (moved to the button's foot) when WITH_LABEL. It lets presses through to the button.
 Image& buttonPicture(World& world, Object& button, float size, bool withLabel);

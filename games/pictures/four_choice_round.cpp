@@ -125,7 +125,7 @@ void FourChoiceRound::rewardRight(Object* pressed) {
 }
 
 void FourChoiceRound::playRight(Object* pressed) {
-    score += scoreStep();
+    scoreRightAnswer(scoreStep());
     lightRightAnswer(pressed);
     mark(O, pressed);
     if (soundMgr) soundMgr->PlayOSound();

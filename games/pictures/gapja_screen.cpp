@@ -23,7 +23,7 @@ GameScreen buildCycleScreen(World& world, Object& canvas, const std::string& beh
     game.readURL = behaviour;
     game.QDraw = &question;
     wireRound(v, game);
-    if (timePrefixed) timeLabelWithPrefix(v);
+    if (timePrefixed) v.prefixTimeLabel();
     for (Object* b : answerGrid(world, board, -170, 310, ui::sizes::button, AnswerLook::Pictures)) {
         Image& card = buttonPicture(world, *b, kAnswerHeight, false);
         ui::place(card.object(), {0, 0, kAnswerWidth, kAnswerHeight});

@@ -41,7 +41,7 @@ GameScreen buildPartHardScreen(World& world, Object& canvas) {
     }
     game.ImageAnim = &anim;
     wireRound(v, game);
-    timeLabelWithPrefix(v);
+    v.prefixTimeLabel();
     for (Object* b : answerGrid(world, board, -210, 250, ui::sizes::button, AnswerLook::Pictures)) {
         Image& card = buttonPicture(world, *b, 210, false);
         ui::place(card.object(), {0, 0, 450, 210});

@@ -88,7 +88,7 @@ Routine WordQuizRound::AnswerDelay() {
     if (timing.afterFrame) co_await endOfFrame();
     lightUp();
     if (timing.beforePoints > 0) co_await seconds(timing.beforePoints);
-    score += pointsPerRightAnswer();
+    scoreRightAnswer(pointsPerRightAnswer());
     spawnMark(O);
     if (soundManager) soundManager->PlayOSound();
     if (timing.afterPoints > 0) co_await seconds(timing.afterPoints);

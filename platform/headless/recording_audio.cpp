@@ -4,12 +4,28 @@
 
 namespace sb {
 
-void RecordingAudio::playOneShot(const AudioClip& clip, float) { played_.push_back({Played::Kind::OneShot, clip, now()}); }
+void RecordingAudio::playOneShot(const AudioClip& clip, float volume) {
+    played_.push_back({Played::Kind::OneShot, clip, now(), volume * levels_.effects});
+}
 
-void RecordingAudio::playMusic(const AudioClip& clip, bool, float) {
+void RecordingAudio::playMusic(const AudioClip& clip, bool, float volume) {
     music_ = clip;
+    musicVolume_ = volume;
     playing_ = true;
-    played_.push_back({Played::Kind::MusicPlay, clip, now()});
+    played_.push_back({Played::Kind::MusicPlay, clip, now(), volume * levels_.music});
+}
+
+void RecordingAudio::queueVoice(const SpeechSound& sound) {
+    played_.push_back({Played::Kind::VoiceQueue, {}, now(), levels_.voice, sound.samples.size()});
+}
+
+void RecordingAudio::stopVoice() { played_.push_back({Played::Kind::VoiceStop, {}, now()}); }
+
+std::vector<RecordingAudio::Played> RecordingAudio::ofKind(Played::Kind kind) const {
+    std::vector<Played> out;
+    for (auto& p : played_)
+        if (p.kind == kind) out.push_back(p);
+    return out;
 }
 
 void RecordingAudio::stopMusic() {

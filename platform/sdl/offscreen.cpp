@@ -1,9 +1,9 @@
 #include "platform/sdl/offscreen.hpp"
 
+#include "platform/png_encoder.hpp"
 #include "platform/world.hpp"
 
-#include <png.h>
-
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -47,14 +47,11 @@ bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string* wh
         if (why) *why = SDL_GetError();
         return false;
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(bgra->w);
-    image.height = static_cast<png_uint_32>(bgra->h);
-    image.format = PNG_FORMAT_BGRA;
-    if (png_image_write_to_file(&image, file.c_str(), 0, bgra->pixels, bgra->pitch, nullptr)) return true;
-    if (why) *why = image.message;
-    png_image_free(&image);
+    auto bytes = encodePng(bgra->w, bgra->h, bgra->pixels, bgra->pitch, why);
+    if (!bytes) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (out.write(bytes->data(), static_cast<std::streamsize>(bytes->size())) && out.flush()) return true;
+    if (why) *why = "cannot write " + file.string();
     return false;
 }
 

@@ -67,6 +67,7 @@ Painter::Painter(SDL_Renderer* renderer, const std::string& fontFamily, SDL_Surf
       disc_(makeDisc(renderer, kDiscSize)) {}
 
 Painter::~Painter() {
+    dropLive(true);
     pictures_.clear();
     corners_.clear();
     if (disc_) SDL_DestroyTexture(disc_);
@@ -91,6 +92,7 @@ void Painter::begin(bool covered) {
 }
 
 void Painter::end() {
+    dropLive(false);
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -221,6 +223,45 @@ Painter::Picture Painter::load(const PixelImage* pixels) {
     p.height = pixels->height;
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
     return p;
+}
+
+void Painter::livePixels(std::uint64_t id, std::uint64_t revision, const PixelImage& image, const Rect& r) {
+    if (image.width <= 0 || image.height <= 0) return;
+    Live& live = live_[id];
+    if (live.texture && (live.width != image.width || live.height != image.height)) {
+        SDL_DestroyTexture(live.texture);
+        live = {};
+    }
+    if (!live.texture) {
+        // The pixels are blue, green, red, alpha in memory: ARGB8888 on the machines the app runs on.
+        live.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, image.width,
+                                         image.height);
+        if (!live.texture) return;
+        live.width = image.width;
+        live.height = image.height;
+        live.revision = revision + 1;
+        SDL_SetTextureScaleMode(live.texture, SDL_ScaleModeLinear);
+    }
+    if (live.revision != revision) {
+        SDL_UpdateTexture(live.texture, nullptr, image.bgra.data(), image.width * 4);
+        live.revision = revision;
+    }
+    live.drawn = true;
+    SDL_SetTextureBlendMode(live.texture, image.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_FRect dst = pixels(r);
+    SDL_RenderCopyF(renderer_, live.texture, nullptr, &dst);
+}
+
+void Painter::dropLive(bool all) {
+    for (auto it = live_.begin(); it != live_.end();) {
+        if (all || !it->second.drawn) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = live_.erase(it);
+        } else {
+            it->second.drawn = false;
+            ++it;
+        }
+    }
 }
 
 Painter::Picture& Painter::texture(Pictures& pictures, const std::string& path) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sb {
@@ -54,6 +55,10 @@ public:
     // left. Its texture is made from the pixels PICTURES decoded, once. False when there is none.
     bool picture(Pictures& pictures, const std::string& path, const Rect& r, float fill, Color c, float degrees,
                  Vec2 pivot, bool flipX, bool flipY);
+    // Pixels that change while shown (a drawing's paper), stretched over R. The texture of ID is
+    // made on first use and refilled only when REVISION has moved on; one not drawn in a frame
+    // is let go at its end.
+    void livePixels(std::uint64_t id, std::uint64_t revision, const PixelImage& image, const Rect& r);
     // Whether the picture at PATH already has its texture, so drawing it needs no decode.
     bool hasPicture(const Pictures& pictures, const std::string& path);
     // The picture's size in pixels (made into a texture first); zero when there is none.
@@ -115,6 +120,14 @@ private:
     SDL_Texture* disc_ = nullptr;  // a large one, stretched over the corners of turned shapes
     CanvasMapping mapping_;
     std::vector<SDL_Rect> clips_;
+    struct Live {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t revision = 0;
+        int width = 0, height = 0;
+        bool drawn = false;
+    };
+    std::unordered_map<std::uint64_t, Live> live_;
+    void dropLive(bool all);
 };
 
 }  // namespace sb

@@ -1,5 +1,7 @@
 #include "platform/sdl/renderer.hpp"
 
+#include "platform/camera.hpp"
+#include "platform/pixel_canvas.hpp"
 #include "platform/sdl/widget_looks.hpp"
 #include "platform/text_cells.hpp"
 #include "platform/ui_events.hpp"
@@ -91,12 +93,13 @@ void CanvasRenderer::draw(World& world) {
 }
 
 void CanvasRenderer::drawImage(World& world, Object& o, const Image* img) {
-    if (!img || !img->enabled()) return;
+    if (img) drawImageAt(world, o, img, o.worldRect(), worldDegrees(o), o.worldScale());
+}
+
+void CanvasRenderer::drawImageAt(World& world, Object& o, const Image* img, const Rect& r, float degrees, Vec3 scale) {
+    if (!img->enabled()) return;
     Color c = shownColor(o, *img);
     float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
-    Rect r = o.worldRect();
-    float degrees = worldDegrees(o);
-    Vec3 scale = o.worldScale();
     if (!img->picture().empty()) {
         if (c.a <= 0) return;  // see-through: nothing to draw, and nothing to decode
         Rect shown = img->preserveAspect ? fitted(painter_.pictureSize(world.pictures(), img->picture()), r) : r;
@@ -123,12 +126,51 @@ void CanvasRenderer::drawCells(const Text& t, const Rect& r, Vec2 scale) {
     }
 }
 
+void CanvasRenderer::drawWorldSpace(World& world, Object& root) {
+    const Camera* camera = Camera::main(world);
+    if (!camera) return;
+    const Vec3 eye = camera->position();
+    seen_.clear();
+    std::vector<Object*> stack{&root};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy() || !o->alive()) continue;
+        if (o->getComponent<Image>() || o->getComponent<Text>()) seen_.push_back({o->worldPosition().z - eye.z, o});
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+    }
+    // The farthest first, so the nearer covers it, as the nearer takes a ray; ties keep tree order.
+    std::stable_sort(seen_.begin(), seen_.end(), [](const Seen& a, const Seen& b) { return a.depth > b.depth; });
+    for (const Seen& item : seen_) {
+        Object& o = *item.object;
+        const auto at = camera->project(o.worldPosition());
+        if (!at) continue;
+        const Vec2 centre = canvasToWorld(at->screenPoint);
+        const Vec3 s = o.worldScale();
+        const Vec2 scale{std::abs(s.x) * at->unitsToCanvas, std::abs(s.y) * at->unitsToCanvas};
+        const Vec2& size = o.transform().size;
+        const float degrees = worldDegrees(o);
+        if (auto* img = o.getComponent<Image>())
+            drawImageAt(world, o, img, {centre.x, centre.y, size.x * scale.x, size.y * scale.y}, degrees,
+                        {s.x * at->unitsToCanvas, s.y * at->unitsToCanvas, 1});
+        if (auto* t = o.getComponent<Text>(); t && t->enabled())
+            painter_.text(t->text(), {centre.x, centre.y, size.x, size.y}, {t->fontSize, t->color, t->align, t->bold},
+                          size.x > 0, scale, degrees);
+    }
+}
+
 void CanvasRenderer::drawObject(World& world, Object& o) {
     if (!o.activeInHierarchy() || !o.alive()) return;
+    if (o.getComponent<WorldSpace>()) {
+        drawWorldSpace(world, o);
+        return;
+    }
     // Looked up once for both uses: each look-up walks the components with casts.
     auto* img = o.getComponent<Image>();
     drawImage(world, o, img);
     Rect r = o.worldRect();
+    if (auto* pixels = o.getComponent<PixelCanvas>(); pixels && pixels->enabled())
+        painter_.livePixels(pixels->id(), pixels->revision(), pixels->image(), r);
     bool background = img != nullptr;
     if (auto* t = o.getComponent<Text>(); t && t->enabled()) {
         Vec3 p = o.worldPosition(), s = o.worldScale();

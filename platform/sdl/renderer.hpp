@@ -36,6 +36,10 @@ public:
 private:
     void drawObject(World& world, Object& o);
     void drawImage(World& world, Object& o, const Image* img);
+    // IMG of O over R (world units), turned by DEGREES; SCALE's signs flip it, its size rounds corners.
+    void drawImageAt(World& world, Object& o, const Image* img, const Rect& r, float degrees, Vec3 scale);
+    // A 3-D part of the tree under ROOT, as the main camera shows it: the farthest first.
+    void drawWorldSpace(World& world, Object& root);
     // The pictures of shown images under O that have no texture yet.
     void collectPictures(World& world, const Object& o, std::vector<std::string>& out);
     // A text set in cells, each character drawn centred in its own cell; turning is not applied.
@@ -45,6 +49,11 @@ private:
     std::vector<const Dropdown*> open_;
     std::optional<Rect> focused_;
     std::set<std::string> reported_;  // missing pictures already written to the log
+    struct Seen {
+        float depth;
+        Object* object;
+    };
+    std::vector<Seen> seen_;  // reused from frame to frame
 };
 
 }  // namespace sb

@@ -30,13 +30,18 @@ SdlAudio::SdlAudio(const Resources& resources, DebugLog& log, float master)
         return;
     }
     Mix_AllocateChannels(kChannels);
+    voiceVolume_ = mixVolume(master_);
+    Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+    Mix_SetPostMix(&SdlAudio::mixVoice, this);
     open_ = true;
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    if (voice_) SDL_FreeAudioStream(voice_);
     for (auto& [path, c] : chunks_)
         if (c) Mix_FreeChunk(c);
     for (auto& [path, m] : music_)
@@ -74,8 +79,14 @@ void SdlAudio::playOneShot(const AudioClip& clip, float volume) {
         channel = Mix_GroupOldest(-1);
         Mix_HaltChannel(channel);
     }
-    Mix_Volume(channel, mixVolume(volume * master_));
+    Mix_Volume(channel, mixVolume(volume * master_ * levels_.effects));
     Mix_PlayChannel(channel, c, 0);
+}
+
+void SdlAudio::setLevels(const AudioLevels& levels) {
+    levels_ = levels;
+    voiceVolume_ = mixVolume(master_ * levels.voice);
+    if (open_) Mix_VolumeMusic(mixVolume(musicVolume_ * master_ * levels_.music));
 }
 
 void SdlAudio::playMusic(const AudioClip& clip, bool loop, float volume) {
@@ -84,7 +95,8 @@ void SdlAudio::playMusic(const AudioClip& clip, bool loop, float volume) {
     if (!m) return;
     // Halting first makes a play after a pause start from the beginning.
     Mix_HaltMusic();
-    Mix_VolumeMusic(mixVolume(volume * master_));
+    musicVolume_ = volume;
+    Mix_VolumeMusic(mixVolume(volume * master_ * levels_.music));
     Mix_PlayMusic(m, loop ? -1 : 0);
 }
 
@@ -97,6 +109,49 @@ void SdlAudio::pauseMusic() {
 }
 
 bool SdlAudio::musicPlaying() const { return open_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+void SdlAudio::queueVoice(const SpeechSound& sound) {
+    if (!open_ || sound.samples.empty()) return;
+    std::lock_guard lock(voiceLock_);
+    if (voice_ && voiceRate_ != sound.rate) {
+        SDL_FreeAudioStream(voice_);
+        voice_ = nullptr;
+    }
+    if (!voice_) {
+        voice_ = SDL_NewAudioStream(AUDIO_S16SYS, 1, sound.rate, deviceFormat_, static_cast<Uint8>(deviceChannels_),
+                                    deviceRate_);
+        voiceRate_ = sound.rate;
+        if (!voice_) {
+            log_.line(std::string("audio: speech cannot be played (") + SDL_GetError() + ")");
+            return;
+        }
+    }
+    SDL_AudioStreamPut(voice_, sound.samples.data(), static_cast<int>(sound.samples.size() * sizeof(std::int16_t)));
+    // Each piece is heard to its end, not held back for samples that may never follow.
+    SDL_AudioStreamFlush(voice_);
+}
+
+void SdlAudio::stopVoice() {
+    if (!open_) return;
+    std::lock_guard lock(voiceLock_);
+    if (voice_) SDL_AudioStreamClear(voice_);
+}
+
+void SdlAudio::mixVoice(void* self, Uint8* stream, int length) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    std::lock_guard lock(audio.voiceLock_);
+    if (!audio.voice_ || SDL_AudioStreamAvailable(audio.voice_) == 0) return;
+    audio.voiceBuffer_.resize(static_cast<std::size_t>(length));
+    const int got = SDL_AudioStreamGet(audio.voice_, audio.voiceBuffer_.data(), length);
+    if (got > 0)
+        SDL_MixAudioFormat(stream, audio.voiceBuffer_.data(), audio.deviceFormat_, static_cast<Uint32>(got),
+                           audio.voiceVolume_.load());
+}
+
+bool SdlAudio::voiceSounding() const {
+    std::lock_guard lock(voiceLock_);
+    return voice_ && SDL_AudioStreamAvailable(voice_) > 0;
+}
 
 int SdlAudio::soundingOneShots() const { return open_ ? Mix_Playing(-1) : 0; }
 

@@ -350,12 +350,7 @@ TEST_F(LoginManagerTest, ARememberedIdentifierFillsTheNextSignInButNeverTheNewMe
     EXPECT_TRUE(log().contains("저장된 ID: kim_01, rememberID: True"));
     world().preferences().flush();
 
-    HeadlessOptions options;
-    options.dataDir = hw_.dataDir;
-    HeadlessWorld next = makeHeadlessWorld(std::move(options));
-    registerScenes(*next.world, settings);
-    next.world->loadScene("title");
-    next.world->applySceneChange();
+    HeadlessWorld next = restarted("title");
     EXPECT_EQ(resolvePath(*next.world, "loginUI/idField").getComponent<InputField>()->text(), "kim_01");
     EXPECT_TRUE(resolvePath(*next.world, "SignInManager").getComponent<LoginManager>()->rememberID);
     resolvePath(*next.world, "JoinPop").setActive(true);

@@ -1,5 +1,6 @@
 #include "app/automation.hpp"
 #include "platform/behaviour.hpp"
+#include "platform/camera.hpp"
 #include "support/world_fixture.hpp"
 
 #include <gmock/gmock.h>
@@ -97,6 +98,32 @@ TEST_F(AutomationDriverTest, TextPrintsAFieldAsItShows) {
     world().create("pin").addComponent<InputField>().secret = true;
     EXPECT_EQ(run("type name 김순자\ntype pin 1234\ntext name\ntext pin\n"), 0) << err.str();
     EXPECT_EQ(out.str(), "김순자\n\u25CF\u25CF\u25CF\u25CF\n");
+}
+
+// A scaled parent moves and shrinks what it holds; where prints what a tap must hit.
+TEST_F(AutomationDriverTest, WherePrintsTheDrawnCentreAsATapTakesIt) {
+    Object& area = world().create("area");
+    area.transform().localPosition = {100, -200, 0};
+    area.transform().localScale = {0.5f, 0.5f, 1};
+    world().create("dot", &area).transform().localPosition = {-300, 400, 0};
+    EXPECT_EQ(run("where area/dot\nwhere area\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "490 960\n640 1160\n");
+}
+
+// In a 3-D part the camera's projection decides: twice as far, half as far from the centre.
+TEST_F(AutomationDriverTest, WherePrintsWhereTheMainCameraShowsAnObjectOfA3DPart) {
+    Object& space = world().create("space");
+    space.addComponent<WorldSpace>();
+    Object& eye = world().create("Main Camera", &space);
+    const float focal = eye.addComponent<Camera>().focalLength();
+    eye.transform().localPosition = {0, 0, -focal};
+    world().create("near", &space).transform().localPosition = {200, 100, 0};
+    world().create("far", &space).transform().localPosition = {200, 100, focal};
+    world().create("behind", &space).transform().localPosition = {0, 0, -2 * focal};
+    EXPECT_EQ(run("where space/near\nwhere space/far\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "740 860\n640 910\n");
+    EXPECT_EQ(run("where space/behind\n"), 2);
+    EXPECT_THAT(err.str(), HasSubstr("behind is not in sight of the main camera"));
 }
 
 TEST_F(AutomationDriverTest, APressThatDoesNothingStopsTheScriptWithItsLine) {

@@ -37,6 +37,10 @@ TEST(ScriptCommand, ReadsCountsFrameTimesAndSecondsWhateverTheLineEnd) {
     EXPECT_EQ(typed.arg, "name");
     EXPECT_EQ(typed.typed, " 김 순자 ") << "what is typed keeps its spaces";
     EXPECT_EQ(parseScriptLine("type name    ").typed, "   ");
+    ScriptCommand drag = parseScriptLine("drag 100 200.5 300 -4\r");
+    EXPECT_EQ(drag.verb, ScriptVerb::Drag);
+    EXPECT_EQ(drag.point, (Vec2{100, 200.5f}));
+    EXPECT_EQ(drag.to, (Vec2{300, -4}));
 }
 
 TEST(ScriptCommand, RefusesNumbersThatCannotBeRunAndSaysWhy) {
@@ -64,6 +68,8 @@ TEST(ScriptCommand, RefusesNumbersThatCannotBeRunAndSaysWhy) {
         {"tap 1 nan", "expected a number for Y"},
         {"tap 1e999 2", "expected a number for X"},
         {"tap 1e99 -0", "X must lie within"},
+        {"drag 1 2 3", "drag needs X1 Y1 X2 Y2"},
+        {"drag 1 2 3 1e99", "Y2 must lie within"},
         {"scene 99999999999", "no scene has the index"},
         {"press", "press needs a path"},
         {"jump 3", "unknown command jump"},

@@ -41,6 +41,16 @@ TEST_F(DeferredAudioTest, OpensOnceWhenAskedAndThenStartsTheLastMusicAskedFor) {
     EXPECT_FALSE(audio.musicPlaying());
 }
 
+TEST_F(DeferredAudioTest, LevelsSetBeforeTheDeviceOpensHoldWhenItDoes) {
+    audio.setLevels({0.3f, 0.6f, 1});
+    audio.playMusic(title, true, 0.5f);
+    audio.queueVoice({{1, 2, 3}, 22050});
+    audio.open();
+    EXPECT_EQ(played->levels(), (AudioLevels{0.3f, 0.6f, 1}));
+    EXPECT_FLOAT_EQ(played->musicVolume(), 0.15f);
+    EXPECT_TRUE(played->ofKind(Kind::VoiceQueue).empty()) << "speech before the first frame is dropped";
+}
+
 TEST_F(DeferredAudioTest, MusicStoppedOrPausedBeforeTheDeviceOpensNeverStarts) {
     for (void (DeferredAudio::*quiet)() : {&DeferredAudio::stopMusic, &DeferredAudio::pauseMusic}) {
         DeferredAudio fresh{[this] {

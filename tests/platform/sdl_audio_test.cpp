@@ -85,6 +85,27 @@ TEST_F(SdlAudioTest, OneShotsOverlapAndMusicPausesThenPlaysAgain) {
     EXPECT_TRUE(log_.lines().empty());
 }
 
+TEST_F(SdlAudioTest, LevelsScaleTheMusicPlayingAtOnceAndSpeechQueuesUntilStopped) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio(resources_, log_);
+    ASSERT_FALSE(audio.silent());
+    audio.playMusic({"sounds/long", 20}, true, 0.8f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 102);
+    audio.setLevels({0.5f, 1, 1});
+    EXPECT_EQ(Mix_VolumeMusic(-1), 51) << "the music playing follows its level at once";
+    audio.setLevels({0, 0, 0});
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+
+    EXPECT_FALSE(audio.voiceSounding());
+    audio.queueVoice({std::vector<std::int16_t>(22050 * 10, 1000), 22050});
+    EXPECT_TRUE(audio.voiceSounding());
+    audio.stopVoice();
+    EXPECT_FALSE(audio.voiceSounding()) << "stopping drops what was still to be said";
+    audio.queueVoice({std::vector<std::int16_t>(16000 * 10, 1000), 16000});
+    EXPECT_TRUE(audio.voiceSounding()) << "speech at another rate plays too";
+    EXPECT_TRUE(log_.lines().empty());
+}
+
 TEST_F(SdlAudioTest, AMissingSoundIsReportedOnceAndPlaysNothing) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudio audio(resources_, log_);

@@ -248,6 +248,57 @@ TEST_P(GameRoomGames, OpensOnItsInstructionPlaysARoundAndStartsAgain) {
     EXPECT_TRUE(active(c.group));
 }
 
+TEST_P(GameRoomGames, ARelaxedRoundLastsTwiceAsLongAndKeepsItsBestApart) {
+    const GameCase& c = GetParam();
+    world().preferences().setInt("gamePace", 1);
+    open();
+    EXPECT_EQ(text("gameStartPopUp/startPopUp/paceText"), "게임 시간: 넉넉하게 (한 판 2분)");
+    frames(1);
+    EXPECT_EQ(text(screen("statusBar/timeTX")), "120");
+    start();
+    frames(6);
+    seconds(c.answerWait);
+    answer(true);
+    seconds(119.5f - 0.1f - c.answerWait);
+    EXPECT_FALSE(game().isGameOver) << "still running after the normal length";
+    seconds(1);
+    EXPECT_TRUE(game().isGameOver);
+    EXPECT_EQ(world().preferences().getInt(std::string(c.bestKey) + "_relaxed"), c.step);
+    EXPECT_FALSE(world().preferences().hasKey(c.bestKey)) << "the normal round's best stays as it was";
+}
+
+TEST_P(GameRoomGames, AnUntimedRoundCountsRightAnswersAndEndsOnlyThroughFinish) {
+    const GameCase& c = GetParam();
+    world().preferences().setInt("gamePace", 2);
+    open();
+    EXPECT_EQ(text("gameStartPopUp/startPopUp/paceText"), "게임 시간: 시간 제한 없이");
+    EXPECT_FALSE(active(screen("statusBar/timeTX")));
+    EXPECT_TRUE(active(screen("statusBar/finishBtn")));
+    start();
+    for (int right = 1; right <= 2; ++right) {
+        frames(6);
+        seconds(c.answerWait);
+        answer(true);
+        seconds(c.scoreDelay + 0.1f);
+        EXPECT_EQ(game().score, right) << "the score is the number of right answers";
+        seconds(c.nextWait + 1);
+    }
+    seconds(300);
+    EXPECT_FALSE(game().isGameOver) << "no clock runs out";
+    EXPECT_TRUE(press(screen("statusBar/finishBtn")));
+    EXPECT_TRUE(game().isGameOver);
+    EXPECT_TRUE(active(screen("gamePopUp")));
+    frames(10);
+    EXPECT_EQ(text(screen("gamePopUp/card/resultText")), "2");
+    EXPECT_EQ(world().preferences().getInt(std::string(c.bestKey) + "_untimed"), 2);
+
+    world().preferences().setInt("gamePace", 0);
+    press(screen("gamePopUp/card/retryBtn"));
+    EXPECT_TRUE(active(screen("statusBar/timeTX"))) << "the next round takes the pace chosen now";
+    EXPECT_FALSE(active(screen("statusBar/finishBtn")));
+    EXPECT_EQ(game().playtime, 60.0f);
+}
+
 TEST_P(GameRoomGames, ARightAnswerCountsOnceHoweverOftenItIsPressedAndBringsOneQuestion) {
     const GameCase& c = GetParam();
     open();
@@ -280,7 +331,7 @@ TEST_P(GameRoomGames, TheHowToCardTellsTheRulesAndBackLeavesWithoutStarting) {
         open();
         if (std::string(card) == "Tutorial") {
             press("gameStartPopUp/startPopUp/tutorialBtn");
-            EXPECT_EQ(text("gameStartPopUp/Tutorial/rulesText"), "한 판은 60초 동안 해요.\n정답을 맞히면 " +
+            EXPECT_EQ(text("gameStartPopUp/Tutorial/rulesText"), "한 판은 1분 동안 해요.\n정답을 맞히면 " +
                                                                      std::to_string(c.step) +
                                                                      "점을 얻어요.\n틀려도 점수는 줄지 않아요.");
         }

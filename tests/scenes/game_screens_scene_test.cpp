@@ -1,5 +1,6 @@
 #include "scenes/game_catalog.hpp"
 #include "scenes/game_screens.hpp"
+#include "services/round_frame.hpp"
 #include "support/scene_fixture.hpp"
 
 #include <gmock/gmock.h>
@@ -13,10 +14,12 @@ int objectsNamed(const Object& o, const std::string& name) {
     return n;
 }
 
+// The panel's behaviours, and the game's where it sits lower down (on a play area).
 std::vector<Behaviour*> behavioursOn(Object& panel) {
     std::vector<Behaviour*> found;
     for (auto& c : panel.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.push_back(b);
+    if (auto* game = panel.getComponentInChildren<RoundGame>(); game && &game->object() != &panel) found.push_back(game);
     return found;
 }
 

@@ -27,8 +27,8 @@ protected:
     GameStartPopUpMgr* popup = nullptr;
 };
 
-// A game without a numbered instruction shows its own; one with a number shows the numbered
-// one, whatever the popup showed before.
+// A game without a numbered instruction shows its own, on the how-to card too; one with a number
+// shows the numbered one, whatever the popup showed before.
 TEST_F(GameLauncherTest, AGameWithoutANumberShowsItsOwnInstruction) {
     GameLauncher& own = launcher(0, "반디가 나타나면 사라지기 전에 눌러 잡으세요");
     GameLauncher& numbered = launcher(20, nullptr);
@@ -36,9 +36,11 @@ TEST_F(GameLauncherTest, AGameWithoutANumberShowsItsOwnInstruction) {
     numbered.Leave();
     own.Launch(1);
     EXPECT_EQ(popup->popUpText->text(), "반디가 나타나면 사라지기 전에 눌러 잡으세요");
+    EXPECT_EQ(popup->tutoPopUpText->text(), "반디가 나타나면 사라지기 전에 눌러 잡으세요");
     own.Leave();
     numbered.Launch(1);
     EXPECT_EQ(popup->popUpText->text(), "다음 단어와 반대되는 뜻을 가진 단어를 고르세요");
+    EXPECT_EQ(popup->tutoPopUpText->text(), "문제의 정답이 적힌 버튼을 터치하세요");
 }
 
 }  // namespace

@@ -25,6 +25,16 @@ protected:
         EXPECT_NE(b, nullptr) << path << " is not a button";
         return b && b->press();
     }
+    // The app started again over this one's data folder, on SCENE.
+    HeadlessWorld restarted(const char* scene) {
+        HeadlessOptions options;
+        options.dataDir = hw_.dataDir;
+        HeadlessWorld next = makeHeadlessWorld(std::move(options));
+        registerScenes(*next.world, settings);
+        next.world->loadScene(scene);
+        next.world->applySceneChange();
+        return next;
+    }
     void key(const std::string& name, int heldFrames = 1) {
         for (int i = 0; i < heldFrames; ++i) {
             world().input().queue({InputEvent::Kind::KeyDown, {}, name});

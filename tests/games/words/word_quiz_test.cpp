@@ -51,7 +51,7 @@ TEST_F(AntonymRound, TheHowToCardGivesTheHardLevelsFiftyPoints) {
     open("hardBtn");
     press("gameStartPopUp/startPopUp/tutorialBtn");
     EXPECT_EQ(text("gameStartPopUp/Tutorial/rulesText"),
-              "한 판은 60초 동안 해요.\n정답을 맞히면 50점을 얻어요.\n틀려도 점수는 줄지 않아요.");
+              "한 판은 1분 동안 해요.\n정답을 맞히면 50점을 얻어요.\n틀려도 점수는 줄지 않아요.");
 }
 
 TEST_F(AntonymRound, DrawsTheFirstQuestionAndFourAnswers) {

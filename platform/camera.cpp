@@ -1,0 +1,38 @@
+#include "platform/camera.hpp"
+
+#include "platform/object.hpp"
+#include "platform/ui_events.hpp"
+#include "platform/world.hpp"
+
+#include <cmath>
+
+namespace sb {
+
+Camera* Camera::main(const World& world) {
+    Object* o = world.find("Main Camera");
+    return o ? o->getComponent<Camera>() : nullptr;
+}
+
+Vec3 Camera::position() const { return object().worldPosition(); }
+
+float Camera::focalLength() const {
+    const float halfAngle = fieldOfView * static_cast<float>(M_PI) / 360.0f;
+    return kCanvasHeight / 2 / std::tan(halfAngle);
+}
+
+std::optional<Camera::Projection> Camera::project(Vec3 worldPoint) const {
+    const Vec3 c = position();
+    const float depth = worldPoint.z - c.z;
+    if (depth <= nearClip) return std::nullopt;
+    const float k = focalLength() / depth;
+    return Projection{worldToCanvas({(worldPoint.x - c.x) * k, (worldPoint.y - c.y) * k}), k, depth};
+}
+
+Ray Camera::screenPointToRay(Vec2 canvasPoint) const {
+    const Vec2 w = canvasToWorld(canvasPoint);
+    const float f = focalLength();
+    const float length = std::sqrt(w.x * w.x + w.y * w.y + f * f);
+    return {position(), {w.x / length, w.y / length, f / length}};
+}
+
+}  // namespace sb

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/behaviour.hpp"
+#include "platform/widgets.hpp"
+#include "services/comfort_settings.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace sb {
+
+// One row of the settings page for one comfort setting: either a choice of options, the stored
+// one lit, or a level shown in percent with a step down and a step up. Each time the page shows
+// it reads the stored value again; a press stores the new value at once and puts it into effect.
+class SettingRow : public Behaviour {
+public:
+    struct Option {
+        Ref<Button> button;
+        int value;
+    };
+    ComfortSetting setting{};
+    std::vector<Option> options;  // a choice row
+    Ref<Text> levelText;          // a level row
+    // What puts a stored value into effect everywhere (the sound levels, say); may be empty.
+    std::function<void(int value)> applied;
+
+    void onEnable() override { refresh(); }
+    // Stores VALUE, shows it and applies it; a store that refuses it is told to the person.
+    void choose(int value);
+    // The value shown: the stored one, or the setting's default.
+    int value() const;
+    void refresh();
+};
+
+}  // namespace sb

@@ -50,32 +50,32 @@ class LifetimeTest : public test::WorldTest {};
 
 // Objects and components made after a destroy take the freed slots; the old handles stay empty.
 TEST_F(LifetimeTest, HandlesToDestroyedThingsStayEmptyWhenTheirSlotsServeNewOnes) {
-    std::vector<Ref<Object>> oldObjects;
-    std::vector<Ref<Named>> oldComponents;
-    for (int i = 0; i < 20; ++i) {
-        Object& o = world().create("old" + std::to_string(i));
-        oldObjects.emplace_back(&o);
-        oldComponents.emplace_back(&o.addComponent<Named>("old"));
-    }
-    for (auto& r : oldObjects) r->destroy();
+    struct Made {
+        std::vector<Ref<Object>> objects;
+        std::vector<Ref<Named>> components;
+    };
+    auto make = [&](const std::string& prefix, int n) {
+        Made made;
+        for (int i = 0; i < n; ++i) {
+            Object& o = world().create(prefix + std::to_string(i));
+            made.objects.emplace_back(&o);
+            made.components.emplace_back(&o.addComponent<Named>(prefix));
+        }
+        return made;
+    };
+    const Made old = make("old", 20);
+    for (auto& r : old.objects) r->destroy();
     frames(1);
-
-    std::vector<Ref<Object>> newObjects;
-    std::vector<Ref<Named>> newComponents;
-    for (int i = 0; i < 40; ++i) {
-        Object& o = world().create("new" + std::to_string(i));
-        newObjects.emplace_back(&o);
-        newComponents.emplace_back(&o.addComponent<Named>("new"));
+    const Made fresh = make("new", 40);
+    for (std::size_t i = 0; i < old.objects.size(); ++i) {
+        EXPECT_FALSE(old.objects[i]) << i;
+        EXPECT_FALSE(old.components[i]) << i;
+        EXPECT_FALSE(Ref<Component>(old.components[i])) << i;
     }
-    for (std::size_t i = 0; i < oldObjects.size(); ++i) {
-        EXPECT_FALSE(oldObjects[i]) << i;
-        EXPECT_FALSE(oldComponents[i]) << i;
-        EXPECT_FALSE(Ref<Component>(oldComponents[i])) << i;
-    }
-    for (std::size_t i = 0; i < newObjects.size(); ++i) {
-        EXPECT_EQ(newObjects[i]->name(), "new" + std::to_string(i));
-        EXPECT_EQ(newComponents[i]->name, "new");
-        EXPECT_EQ(Ref<Component>(newComponents[i]).get(), newComponents[i].get());
+    for (std::size_t i = 0; i < fresh.objects.size(); ++i) {
+        EXPECT_EQ(fresh.objects[i]->name(), "new" + std::to_string(i));
+        EXPECT_EQ(fresh.components[i]->name, "new");
+        EXPECT_EQ(Ref<Component>(fresh.components[i]).get(), fresh.components[i].get());
     }
 }
 

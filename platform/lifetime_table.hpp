@@ -20,18 +20,21 @@ public:
     };
 
     Mark begin() {
-        if (!free_.empty()) {
-            const std::uint32_t slot = free_.back();
-            free_.pop_back();
+        if (freeHead_ != kNone) {
+            const std::uint32_t slot = freeHead_;
+            freeHead_ = nextFree_[slot];
             return {slot, generations_[slot]};
         }
-        if (generations_.size() == std::numeric_limits<std::uint32_t>::max())
-            throw std::length_error("too many engine things alive at once");
+        if (generations_.size() == kNone) throw std::length_error("too many engine things alive at once");
         generations_.push_back(0);
+        nextFree_.push_back(kNone);
         return {static_cast<std::uint32_t>(generations_.size() - 1), 0};
     }
+    // Allocates nothing, so ending many things at once stays cheap.
     void end(std::uint32_t slot) {
-        if (++generations_[slot] != std::numeric_limits<Generation>::max()) free_.push_back(slot);
+        if (++generations_[slot] == std::numeric_limits<Generation>::max()) return;
+        nextFree_[slot] = freeHead_;
+        freeHead_ = slot;
     }
     bool holds(Mark mark) const { return open_ && generations_[mark.slot] == mark.generation; }
     // Ends every lifetime at once, for a world that goes as a whole: from now on no handle
@@ -40,9 +43,12 @@ public:
     bool open() const { return open_; }
 
 private:
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
     bool open_ = true;
     std::vector<Generation> generations_;
-    std::vector<std::uint32_t> free_;
+    // The free slots as a list threaded through the slots, the last freed first.
+    std::vector<std::uint32_t> nextFree_;
+    std::uint32_t freeHead_ = kNone;
 };
 
 using LifetimeTable = BasicLifetimeTable<std::uint32_t>;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <new>
 #include <stdexcept>
 
 namespace sb {
@@ -15,6 +17,32 @@ Object::Object(World& world, std::string name) : world_(&world), name_(std::move
 }
 
 Object::~Object() = default;
+
+namespace {
+
+// Room before each object for the pool it came from, keeping the object's alignment.
+constexpr std::size_t kPoolNote = alignof(std::max_align_t);
+
+ObjectPool*& poolNoteOf(void* object) {
+    return *reinterpret_cast<ObjectPool**>(static_cast<std::byte*>(object) - kPoolNote);
+}
+
+}  // namespace
+
+std::size_t Object::poolBlockSize() { return kPoolNote + sizeof(Object); }
+
+void* Object::operator new(std::size_t size, World& world) {
+    if (size != sizeof(Object)) throw std::bad_alloc();
+    void* object = static_cast<std::byte*>(world.objectPool_.take()) + kPoolNote;
+    poolNoteOf(object) = &world.objectPool_;
+    return object;
+}
+
+void Object::operator delete(void* object) {
+    if (object) poolNoteOf(object)->give(static_cast<std::byte*>(object) - kPoolNote);
+}
+
+void Object::operator delete(void* object, World&) { operator delete(object); }
 
 void Object::setActive(bool on) {
     if (activeSelf_ == on) return;

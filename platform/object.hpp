@@ -27,6 +27,10 @@ class Object {
 public:
     Object(World& world, std::string name);
     ~Object();
+    // Objects live in their world's pool; the block remembers the pool, so deleting one needs no world.
+    static void* operator new(std::size_t size, World& world);
+    static void operator delete(void* object);
+    static void operator delete(void* object, World& world);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -89,6 +93,8 @@ public:
 
 private:
     friend class World;
+    // The size of a pool block for one object and its note of the pool.
+    static std::size_t poolBlockSize();
     void attach(std::unique_ptr<Component> component);
     void refreshHierarchy(bool parentActive);
     std::unique_ptr<Object> detach();

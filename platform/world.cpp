@@ -201,7 +201,7 @@ void World::runEndOfFrame() {
 }
 
 Object& World::create(const std::string& name, Object* parent) {
-    auto owned = std::make_unique<Object>(*this, name);
+    std::unique_ptr<Object> owned(new (*this) Object(*this, name));
     Object& o = *owned;
     o.parent_ = parent;
     o.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
@@ -433,14 +433,20 @@ void World::compactTree(Freeing freeing) {
 }
 
 void World::flushDestroyed() {
-    auto pending = std::move(toDestroy_);
-    toDestroy_.clear();
-    for (auto& r : pending)
-        if (Object* o = r.get()) kill(*o);
-    auto components = std::move(componentsToDestroy_);
-    componentsToDestroy_.clear();
-    for (auto& r : components)
-        if (Component* c = r.get()) removeComponent(*c);
+    // The lists go before the destroyed things are freed: a large block freed after many small
+    // ones makes the allocator sort all of them at once.
+    {
+        auto pending = std::move(toDestroy_);
+        toDestroy_.clear();
+        for (auto& r : pending)
+            if (Object* o = r.get()) kill(*o);
+    }
+    {
+        auto components = std::move(componentsToDestroy_);
+        componentsToDestroy_.clear();
+        for (auto& r : components)
+            if (Component* c = r.get()) removeComponent(*c);
+    }
     std::erase_if(toStart_, [](Behaviour* b) { return !b->alive(); });
     // This is the end of the frame: what is destroyed is freed as it leaves the tree.
     compactTree(Freeing::Now);
@@ -482,10 +488,12 @@ void World::applySceneChange() {
 }
 
 void World::loadNow(int index) {
-    std::vector<Object*> leaving;
-    for (auto& r : roots_)
-        if (!r->persistent_ && r->alive()) leaving.push_back(r.get());
-    for (Object* o : leaving) kill(*o);
+    {
+        std::vector<Object*> leaving;
+        for (auto& r : roots_)
+            if (!r->persistent_ && r->alive()) leaving.push_back(r.get());
+        for (Object* o : leaving) kill(*o);
+    }
     flushDestroyed();
     onDemand_.clear();
     sceneName_ = scenes_[index].name;

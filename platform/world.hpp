@@ -8,6 +8,7 @@
 #include "platform/input.hpp"
 #include "platform/notifier.hpp"
 #include "platform/object.hpp"
+#include "platform/object_pool.hpp"
 #include "platform/physics.hpp"
 #include "platform/pictures.hpp"
 #include "platform/preferences.hpp"
@@ -208,6 +209,7 @@ private:
     Facilities facilities_;
     // Before everything that holds objects or components, so it outlives them.
     std::shared_ptr<LifetimeTable> lifetimes_ = std::make_shared<LifetimeTable>();
+    ObjectPool objectPool_{Object::poolBlockSize()};
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<PhysicsWorld> physics_;
     Time time_;

@@ -34,20 +34,6 @@ void printTree(std::ostream& out, const Object& o, int depth) {
         if (c->alive()) printTree(out, *c, depth + 1);
 }
 
-// Where a tap lands on O, in canvas units: the centre of its rectangle, or in a 3-D part of the
-// tree the point where the main camera shows its centre.
-Vec2 drawnCentre(const World& world, const Object& o) {
-    for (const Object* p = &o; p; p = p->parent())
-        if (p->getComponent<WorldSpace>()) {
-            const Camera* camera = Camera::main(world);
-            const auto shown = camera ? camera->project(o.worldPosition()) : std::nullopt;
-            if (!shown) throw ScriptError(o.name() + " is not in sight of the main camera");
-            return shown->screenPoint;
-        }
-    const Rect r = o.worldRect();
-    return worldToCanvas({r.cx, r.cy});
-}
-
 void runFrames(World& world, std::int64_t count, float dt) {
     for (std::int64_t i = 0; i < count && !world.quitRequested(); ++i) world.frame(dt);
 }
@@ -165,8 +151,9 @@ int AutomationDriver::run(std::istream& script) {
             }
             case ScriptVerb::Active: out << (resolvePath(world, arg).activeInHierarchy() ? 1 : 0) << '\n'; break;
             case ScriptVerb::Where: {
-                const Vec2 at = drawnCentre(world, resolvePath(world, arg));
-                out << std::lround(at.x) << ' ' << std::lround(at.y) << '\n';
+                auto at = shownAt(world, resolvePath(world, arg));
+                if (!at) throw ScriptError(arg + " is not in sight of the main camera");
+                out << std::lround(at->x) << ' ' << std::lround(at->y) << '\n';
                 break;
             }
             case ScriptVerb::Tree:

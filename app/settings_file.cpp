@@ -53,12 +53,17 @@ AppSettings readSettings(const std::filesystem::path& file, bool mustExist) {
         s.operatorName = j.value("operatorName", s.operatorName);
         s.privacyContact = j.value("privacyContact", s.privacyContact);
         s.supportContact = j.value("supportContact", s.supportContact);
+        s.mapSearchUrl = j.value("mapSearchUrl", s.mapSearchUrl);
         s.picturesFolder = j.value("picturesFolder", s.picturesFolder);
     } catch (const nlohmann::json::exception& e) {
         throw refuse(e.what());
     }
     if (s.volume < 0 || s.volume > 1)
         throw std::runtime_error("설정 파일의 volume은 0에서 1 사이의 수여야 합니다. 고친 뒤 다시 시작해 주세요 (volume must be 0..1): " + file.string());
+    // The address goes to the browser as it stands: only a web address, never a file or a program.
+    if (!s.mapSearchUrl.starts_with("https://") && !s.mapSearchUrl.starts_with("http://"))
+        throw std::runtime_error("설정 파일의 mapSearchUrl은 https:// 로 시작하는 주소여야 합니다. 고친 뒤 다시 시작해 주세요 "
+                                 "(mapSearchUrl must be a web address): " + file.string());
     return s;
 }
 

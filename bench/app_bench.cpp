@@ -5,8 +5,8 @@
 #include "platform/object_path.hpp"
 #include "platform/sdl/offscreen.hpp"
 #include "platform/widgets.hpp"
-#include "scenes/scenes.hpp"
 #include "services/round_frame.hpp"
+#include "support/main_menu_world.hpp"
 #include "support/test_paths.hpp"
 
 #include <benchmark/benchmark.h>
@@ -14,23 +14,13 @@
 namespace sb {
 namespace {
 
-HeadlessWorld mainMenu(const std::filesystem::path& data) {
-    HeadlessOptions options;
-    options.dataDir = data;
-    HeadlessWorld hw = makeHeadlessWorld(std::move(options));
-    registerScenes(*hw.world, {});
-    hw.world->loadScene("mainmenu");
-    hw.world->applySceneChange();
-    return hw;
-}
-
 void press(World& world, const std::string& path) { resolvePath(world, path).getComponent<Button>()->press(); }
 
 // Everything a launch does before the first picture: preference store, scenes, fonts, one frame, one draw.
 void BM_StartupToFirstFrame(benchmark::State& state) {
     auto data = test::freshTempDir("bench-startup");
     for (auto _ : state) {
-        HeadlessWorld hw = mainMenu(data);
+        HeadlessWorld hw = test::mainMenuWorld(data);
         OffscreenCanvas canvas(1080, 1920);
         hw.world->frame(1.0f / 60);
         canvas.draw(*hw.world);
@@ -41,7 +31,7 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)
 
 // A running round: the clock label changes every second, the score after a right answer.
 void BM_QuizFrameUpdatedAndDrawn(benchmark::State& state) {
-    HeadlessWorld hw = mainMenu(test::freshTempDir("bench-quiz"));
+    HeadlessWorld hw = test::mainMenuWorld(test::freshTempDir("bench-quiz"));
     World& w = *hw.world;
     press(w, "gameRoomBtn");
     press(w, "game1Btn");
@@ -61,7 +51,7 @@ BENCHMARK(BM_QuizFrameUpdatedAndDrawn)->Unit(benchmark::kMillisecond);
 
 // What an idle window pays each frame to learn that nothing needs drawing.
 void BM_IdleMainMenuFrameAndFingerprint(benchmark::State& state) {
-    HeadlessWorld hw = mainMenu(test::freshTempDir("bench-idle"));
+    HeadlessWorld hw = test::mainMenuWorld(test::freshTempDir("bench-idle"));
     for (auto _ : state) {
         hw.world->frame(1.0f / 60);
         benchmark::DoNotOptimize(drawSignature(*hw.world));

@@ -13,6 +13,20 @@ Camera* Camera::main(const World& world) {
     return o ? o->getComponent<Camera>() : nullptr;
 }
 
+std::optional<Vec2> shownAt(const World& world, const Object& object) {
+    bool inSpace = false;
+    for (const Object* o = &object; o && !inSpace; o = o->parent()) inSpace = o->getComponent<WorldSpace>() != nullptr;
+    if (!inSpace) {
+        const Rect r = object.worldRect();
+        return worldToCanvas({r.cx, r.cy});
+    }
+    const Camera* camera = Camera::main(world);
+    if (!camera) return std::nullopt;
+    auto at = camera->project(object.worldPosition());
+    if (!at) return std::nullopt;
+    return at->screenPoint;
+}
+
 Vec3 Camera::position() const { return object().worldPosition(); }
 
 float Camera::focalLength() const {

@@ -6,6 +6,7 @@
 
 namespace sb {
 
+class Object;
 class World;
 
 // A half-line in world units; DIRECTION has length 1.
@@ -43,6 +44,11 @@ public:
     // Canvas units from the centre to the top edge, over depth: the same at every depth.
     float focalLength() const;
 };
+
+// Where OBJECT shows on the canvas, in canvas points as the pointer reports them: its
+// rectangle's centre, or for an object under a WorldSpace where the main camera shows it
+// (nothing when there is no main camera or the object is behind it).
+std::optional<Vec2> shownAt(const World& world, const Object& object);
 
 // Marks the root of a 3-D part of the tree: the objects under it are drawn as the main camera
 // sees them, at their projected places and sizes, the farthest first, instead of being laid

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 
 namespace sb {
 
@@ -28,6 +29,15 @@ struct Color {
 struct Rect {
     float cx = 0, cy = 0, w = 0, h = 0;
     bool contains(Vec2 p) const { return p.x >= cx - w / 2 && p.x <= cx + w / 2 && p.y >= cy - h / 2 && p.y <= cy + h / 2; }
+    // Whether all of O lies inside, within SLACK.
+    bool holds(const Rect& o, float slack = 0) const {
+        return o.cx - o.w / 2 >= cx - w / 2 - slack && o.cx + o.w / 2 <= cx + w / 2 + slack &&
+               o.cy - o.h / 2 >= cy - h / 2 - slack && o.cy + o.h / 2 <= cy + h / 2 + slack;
+    }
+    // Whether the two share more than an edge.
+    bool overlaps(const Rect& o) const {
+        return std::abs(cx - o.cx) * 2 < w + o.w && std::abs(cy - o.cy) * 2 < h + o.h;
+    }
 };
 
 }  // namespace sb

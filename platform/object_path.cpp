@@ -39,4 +39,10 @@ Object& resolvePath(World& world, const std::string& path) {
     return *o;
 }
 
+std::string objectPath(const Object& object) {
+    std::string path = object.name();
+    for (const Object* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
+    return path;
+}
+
 }  // namespace sb

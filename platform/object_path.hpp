@@ -16,4 +16,7 @@ struct PathError : std::runtime_error {
 // yet is built if the scene builds it on demand. Throws PathError.
 Object& resolvePath(World& world, const std::string& path);
 
+// The names from OBJECT's root down to OBJECT, joined by '/', for messages.
+std::string objectPath(const Object& object);
+
 }  // namespace sb

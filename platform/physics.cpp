@@ -122,15 +122,16 @@ void PhysicsWorld::build(Body& b) {
     }
     if (rb.isStatic) {
         b.group = kStaticGroup;
-        b.mask = kMovingGroup | kRayGroup;
+        b.mask = kMovingGroup;
     } else {
         // A drifting body must never fall asleep mid-drift.
         r.setActivationState(DISABLE_DEACTIVATION);
         r.setLinearFactor({1, 1, rb.freezePositionZ ? 0.0f : 1.0f});
         if (rb.freezeRotation) r.setAngularFactor(0);
         b.group = kMovingGroup;
-        b.mask = kStaticGroup | kRayGroup | (rb.hitsOtherBodies ? kMovingGroup : 0);
+        b.mask = kStaticGroup | (rb.hitsOtherBodies ? kMovingGroup : 0);
     }
+    if (rb.hitByRays) b.mask |= kRayGroup;
     engine_->world.addRigidBody(&r, b.group, b.mask);
     r.setLinearVelocity(bt(std::exchange(b.owner->pendingVelocity_, {})) * r.getLinearFactor());
 }
@@ -266,6 +267,7 @@ void buildWalls(World& world, Object& parent, const Rect& area, float zNear, flo
         body.collider.halfExtents = {w.halfW, w.halfH, zHalf};
         body.bounciness = 1;
         body.friction = 0;
+        body.hitByRays = false;
     }
 }
 

@@ -38,6 +38,7 @@ public:
     bool freezePositionZ = false;   // moves in its xy plane only
     bool freezeRotation = false;    // never turns
     bool hitsOtherBodies = true;    // off: passes through other moving bodies, still stopped by static ones
+    bool hitByRays = true;          // off: rays pass through it (a wall that only keeps bodies in)
     float bounciness = 0;           // 0 to 1; a bounce is as elastic as the product of both sides'
     float friction = 0.5f;
     float drag = 0;                 // linear damping, per second
@@ -112,7 +113,7 @@ std::optional<RayHit> raycastFromMainCamera(World& world, Vec2 canvasPoint);
 
 // Four static walls around AREA (a rectangle in PARENT's units, in its xy plane) from depth
 // ZNEAR to ZFAR, which keep the moving bodies inside it. They are children of PARENT named
-// "wall" and draw nothing.
+// "wall"; they draw nothing and rays pass through them.
 void buildWalls(World& world, Object& parent, const Rect& area, float zNear, float zFar);
 
 }  // namespace sb

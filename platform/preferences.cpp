@@ -1,5 +1,7 @@
 #include "platform/preferences.hpp"
 
+#include "platform/sqlite_statement.hpp"
+
 #include <atomic>
 #include <fstream>
 #include <sqlite3.h>
@@ -11,13 +13,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
-bool isDamage(int code) {
-    code &= 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-}
-
 [[noreturn]] void fail(sqlite3* db, int code, const std::string& doing) {
-    throw PreferenceStoreError("preference store: " + doing + ": " + sqlite3_errmsg(db), isDamage(code));
+    throw PreferenceStoreError("preference store: " + doing + ": " + sqlite3_errmsg(db), isSqliteDamage(code));
 }
 
 // The file as a read-only, immutable URI: nothing is written beside it, not even a WAL index,
@@ -46,7 +43,7 @@ sqlite3* openDatabase(const std::filesystem::path& file, bool readOnly, const ch
     if (rc != SQLITE_OK) {
         std::string why = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
-        throw PreferenceStoreError("preference store: cannot open " + file.string() + ": " + why, isDamage(rc));
+        throw PreferenceStoreError("preference store: cannot open " + file.string() + ": " + why, isSqliteDamage(rc));
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -78,33 +75,6 @@ std::filesystem::path paddedCopy(const std::filesystem::path& file) {
     return copy;
 }
 
-// One prepared statement, finalised on every path; values are always bound, never spliced into SQL.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        if (int rc = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); rc != SQLITE_OK) fail(db, rc, "prepare");
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement& text(int i, const std::string& v) {
-        sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& integer(int i, std::int64_t v) {
-        sqlite3_bind_int64(stmt_, i, v);
-        return *this;
-    }
-    bool step() {
-        int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
-        fail(sqlite3_db_handle(stmt_), rc, "step");
-    }
-    sqlite3_stmt* get() { return stmt_; }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
-
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file, Options options) {
@@ -112,8 +82,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file, 
     try {
         // A damaged file may open cleanly; the quick check reads every page before it is trusted.
         {
-            Statement check(db_, "PRAGMA quick_check");
-            if (!check.step() || std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) != "ok")
+            SqliteStatement check(db_, "PRAGMA quick_check", fail);
+            if (!check.step() || check.textAt(0) != "ok")
                 throw PreferenceStoreError("preference store: " + file.string() + " fails the quick check", true);
         }  // the check's read ends here: the journal mode cannot change inside it
         if (!options.readOnly) {
@@ -121,7 +91,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file, 
             exec("PRAGMA synchronous=FULL");
             exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)");
         }
-        Statement probe(db_, "SELECT key, int_value, text_value FROM prefs LIMIT 1");
+        SqliteStatement probe(db_, "SELECT key, int_value, text_value FROM prefs LIMIT 1", fail);
         probe.step();
     } catch (...) {
         sqlite3_close(db_);
@@ -136,44 +106,42 @@ void SqlitePreferenceStore::exec(const char* sql) const {
     if (int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
         std::string why = error ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
-        throw PreferenceStoreError("preference store: " + why, isDamage(rc));
+        throw PreferenceStoreError("preference store: " + why, isSqliteDamage(rc));
     }
 }
 
 std::int32_t SqlitePreferenceStore::getInt(const std::string& key, std::int32_t fallback) const {
-    Statement s(db_, "SELECT int_value FROM prefs WHERE key = ?1 AND int_value IS NOT NULL");
+    SqliteStatement s(db_, "SELECT int_value FROM prefs WHERE key = ?1 AND int_value IS NOT NULL", fail);
     s.text(1, key);
-    return s.step() ? static_cast<std::int32_t>(sqlite3_column_int64(s.get(), 0)) : fallback;
+    return s.step() ? static_cast<std::int32_t>(s.integerAt(0)) : fallback;
 }
 
 void SqlitePreferenceStore::setInt(const std::string& key, std::int32_t value) {
-    Statement s(db_, "INSERT INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL) "
-                     "ON CONFLICT(key) DO UPDATE SET int_value = ?2, text_value = NULL");
+    SqliteStatement s(db_, "INSERT INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL) "
+                     "ON CONFLICT(key) DO UPDATE SET int_value = ?2, text_value = NULL", fail);
     s.text(1, key).integer(2, value).step();
 }
 
 std::string SqlitePreferenceStore::getString(const std::string& key, const std::string& fallback) const {
-    Statement s(db_, "SELECT text_value FROM prefs WHERE key = ?1 AND text_value IS NOT NULL");
+    SqliteStatement s(db_, "SELECT text_value FROM prefs WHERE key = ?1 AND text_value IS NOT NULL", fail);
     s.text(1, key);
-    if (!s.step()) return fallback;
-    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+    return s.step() ? s.textAt(0) : fallback;
 }
 
 void SqlitePreferenceStore::setString(const std::string& key, const std::string& value) {
-    Statement s(db_, "INSERT INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2) "
-                     "ON CONFLICT(key) DO UPDATE SET int_value = NULL, text_value = ?2");
+    SqliteStatement s(db_, "INSERT INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2) "
+                     "ON CONFLICT(key) DO UPDATE SET int_value = NULL, text_value = ?2", fail);
     s.text(1, key).text(2, value).step();
 }
 
 bool SqlitePreferenceStore::hasKey(const std::string& key) const {
-    Statement s(db_, "SELECT 1 FROM prefs WHERE key = ?1");
+    SqliteStatement s(db_, "SELECT 1 FROM prefs WHERE key = ?1", fail);
     s.text(1, key);
     return s.step();
 }
 
 void SqlitePreferenceStore::deleteKey(const std::string& key) {
-    Statement s(db_, "DELETE FROM prefs WHERE key = ?1");
+    SqliteStatement s(db_, "DELETE FROM prefs WHERE key = ?1", fail);
     s.text(1, key).step();
 }
 
@@ -187,8 +155,8 @@ void SqlitePreferenceStore::restore(const std::vector<PreferenceRow>& rows) {
     exec("BEGIN IMMEDIATE");
     try {
         for (const PreferenceRow& row : rows) {
-            Statement s(db_, "INSERT INTO prefs (key, int_value, text_value) VALUES (?1, ?2, ?3) "
-                             "ON CONFLICT(key) DO UPDATE SET int_value = ?2, text_value = ?3");
+            SqliteStatement s(db_, "INSERT INTO prefs (key, int_value, text_value) VALUES (?1, ?2, ?3) "
+                             "ON CONFLICT(key) DO UPDATE SET int_value = ?2, text_value = ?3", fail);
             s.text(1, row.key);
             if (row.intValue) s.integer(2, *row.intValue);
             if (row.textValue) s.text(3, *row.textValue);
@@ -207,17 +175,13 @@ std::vector<PreferenceRow> SqlitePreferenceStore::readableRows(const std::filesy
     const std::filesystem::path copy = paddedCopy(file);
     try {
         db = openDatabase(copy.empty() ? file : copy, true, vfs);
-        Statement s(db, "SELECT key, int_value, text_value FROM prefs");
+        SqliteStatement s(db, "SELECT key, int_value, text_value FROM prefs", fail);
         while (s.step()) {
-            if (sqlite3_column_type(s.get(), 0) == SQLITE_NULL) continue;
+            if (s.isNull(0)) continue;
             PreferenceRow row;
-            auto text = [&](int column) {
-                return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), column)),
-                                   static_cast<std::size_t>(sqlite3_column_bytes(s.get(), column)));
-            };
-            row.key = text(0);
-            if (sqlite3_column_type(s.get(), 1) != SQLITE_NULL) row.intValue = sqlite3_column_int64(s.get(), 1);
-            if (sqlite3_column_type(s.get(), 2) != SQLITE_NULL) row.textValue = text(2);
+            row.key = s.textAt(0);
+            if (!s.isNull(1)) row.intValue = s.integerAt(1);
+            if (!s.isNull(2)) row.textValue = s.textAt(2);
             rows.push_back(std::move(row));
         }
     } catch (const PreferenceStoreError&) {

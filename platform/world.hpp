@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/appearance.hpp"
 #include "platform/audio.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/clock.hpp"
@@ -162,6 +163,8 @@ public:
     // is shown once.
     void tellUser(std::string sentence) { userNotices_.push_back(std::move(sentence)); }
     std::vector<std::string> takeUserNotices() { return std::exchange(userNotices_, {}); }
+    Appearance& appearance() { return appearance_; }
+    const Appearance& appearance() const { return appearance_; }
     Vec2 screenSize() const { return screen_; }
     void setScreenSize(Vec2 pixels) { screen_ = pixels; }
 
@@ -215,6 +218,7 @@ private:
     Time time_;
     Input input_;
     Vec2 screen_{1080, 1920};
+    Appearance appearance_;
     Phase phase_ = Phase::Between;
     std::vector<std::unique_ptr<Object>> roots_;
     // Every behaviour in registration order; destroyed ones leave holes until more than half are.

@@ -22,6 +22,8 @@ struct AppSettings {
     // Who resets a forgotten PIN and how to reach them (a phone number, or a place such as the
     // senior centre that set the app up); shown on the password help page.
     std::string supportContact;
+    // The outing pages' map search: the escaped kind of place ("공원") is put after this address.
+    std::string mapSearchUrl = "https://map.kakao.com/?q=";
     // Where saved drawings go first; empty: the desktop's Pictures folder (xdg-user-dir PICTURES).
     std::string picturesFolder;
 };

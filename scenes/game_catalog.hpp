@@ -1,4 +1,6 @@
 #pragma once
+#include "records/progress.hpp"
+
 #include <string>
 #include <vector>
 
@@ -21,10 +23,14 @@ struct GameGroup {
     std::string panel;     // field name of the panel in the main menu: "game1", "game2_1", ...
     std::string title;
     std::string subtitle;
+    Area area;  // the kind of game the records count it under
     std::vector<GameEntry> games;
 };
 
 // Every game of the game room, grouped: words, pictures, numbers, matching, memory, touch.
 const std::vector<GameGroup>& gameGroups();
+
+// The games that can be played now (those with a screen), in the game room's order.
+std::vector<GameInfo> playableGames();
 
 }  // namespace sb

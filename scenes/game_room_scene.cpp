@@ -89,6 +89,19 @@ void buildGameRoomPage(World& world, Object& canvas, MainMenu& menu, GameRoomMan
     menu.gameRoom = room;
 }
 
+bool launchGame(MainMenu& menu, const std::string& behaviour) {
+    for (const GameGroup& g : gameGroups())
+        for (const GameEntry& game : g.games) {
+            if (game.behaviour != behaviour) continue;
+            Object* entry = groupField(menu, g.panel) ? groupField(menu, g.panel)->child(behaviour + "Entry") : nullptr;
+            auto* launcher = entry ? entry->getComponent<GameLauncher>() : nullptr;
+            if (!launcher) return false;
+            launcher->Launch(game.twoLevels ? 1 : game.startLevel);
+            return true;
+        }
+    return false;
+}
+
 void buildGameScreens(World& world, Object& canvas, MainMenu& menu, GameStartPopUpMgr& startPopUp, BgmManager& bgm) {
     // Screens built later still draw here, under the start popup and the quit box.
     Object& screens = ui::place(world.create("gameScreens", &canvas), {0, 0, kCanvasWidth, kCanvasHeight});

@@ -14,6 +14,10 @@ GameRoomManager& buildGameGroups(World& world, Object& canvas, MainMenu& menu);
 void buildGameRoomPage(World& world, Object& canvas, MainMenu& menu, GameRoomManager& groups);
 // The entries of the games that can be played, wired to open their screens over every room;
 // a screen is built the first time its entry or a path names it.
+// Opens BEHAVIOUR's game as its entry's first level button would; false when it has no entry
+// that can be played.
+bool launchGame(MainMenu& menu, const std::string& behaviour);
+
 void buildGameScreens(World& world, Object& canvas, MainMenu& menu, GameStartPopUpMgr& startPopUp, BgmManager& bgm);
 
 }  // namespace sb

@@ -21,6 +21,7 @@
 #include "games/words/picture_sheets_screen.hpp"
 #include "games/words/sokdam_screen.hpp"
 #include "games/words/word_quiz_screen.hpp"
+#include "scenes/touch_screens.hpp"
 
 namespace sb {
 
@@ -54,6 +55,8 @@ const std::map<std::string, GameScreenBuilder>& gameScreenBuilders() {
         {"DiffImageChecker", &buildDiffImageScreen},
         {"GameBigAnimal", &buildBigAnimalScreen},
         {"GameSameSize", &buildSameSizeScreen},
+        {"GameFruit", &buildFruitGameScreen},
+        {"GameInsect", &buildInsectGameScreen},
         {"GameSC6", &buildBandiScreen},
     };
     return builders;

@@ -3,7 +3,10 @@
 #include "scenes/game_room_scene.hpp"
 #include "scenes/member_scene.hpp"
 #include "scenes/menu_layout.hpp"
+#include "scenes/records_room.hpp"
 #include "scenes/rooms_scene.hpp"
+#include "records/record_keeper.hpp"
+#include "scenes/appearance_rows.hpp"
 #include "scenes/settings_page.hpp"
 #include "services/start_popup_view.hpp"
 #include "services/saved_data/data_controller.hpp"
@@ -17,22 +20,22 @@ namespace {
 
 Object& buildHome(World& world, Object& canvas, MainMenu& menu) {
     Object& home = ui::screen(world, canvas, "menuhome");
-    ui::label(world, home, "appName", "사랑방", {0, 760, 900, 180}, 130, ui::colors::action, Align::Center, true);
-    ui::label(world, home, "greeting", "오늘도 즐겁고 건강한 하루 보내세요", {0, 620, 980, 100}, ui::sizes::body,
+    ui::label(world, home, "appName", "사랑방", {0, 850, 900, 150}, 110, ui::colors::action, Align::Center, true);
+    ui::label(world, home, "greeting", "오늘도 즐겁고 건강한 하루 보내세요", {0, 750, 980, 80}, ui::sizes::body,
               ui::colors::softInk);
+    buildTodaysExercise(world, home, {0, 380, 1000, 640}, menu);
     tileGrid(world, home, menu,
              {{"gameRoomBtn", "게임방", &MainMenu::GameRoomClick, ui::colors::action},
+              {"recordsRoomBtn", "나의 기록", &MainMenu::RecordsRoomClick, ui::colors::action},
               {"checkRoomBtn", "자가 진단", &MainMenu::CheckRoomClick, ui::colors::calm},
               {"referRoomBtn", "자료실", &MainMenu::ReferRoomClick, ui::colors::calm},
               {"mediaRoomBtn", "미디어실", &MainMenu::MediaRoomClick, ui::colors::action},
               {"actiRoomBtn", "활동실", &MainMenu::ActiRoomBackClick, ui::colors::action},
+              {"settingsBtn", "설정", &MainMenu::SettingsClick, ui::colors::calm},
               {"homepageBtn", "홈페이지", &MainMenu::HomepageClick, ui::colors::calm}},
-             520, 270);
-    const ui::ButtonStyle calm{ui::colors::calm, ui::colors::actionText, ui::sizes::heading, 36};
-    Object& settings = ui::withClick(ui::button(world, home, "settingsBtn", "설정", {0, -510, 940, ui::sizes::buttonHeight}, calm));
-    ui::buttonOf(settings).onClick.bind(menu, &MainMenu::SettingsClick);
+             30, 170);
     ui::ButtonStyle quiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
-    Object& quit = ui::withClick(ui::button(world, home, "quitBtn", "앱 끝내기", {0, -820, 600, ui::sizes::buttonHeight}, quiet));
+    Object& quit = ui::withClick(ui::button(world, home, "quitBtn", "앱 끝내기", {0, -865, 600, 150}, quiet));
     ui::buttonOf(quit).onClick.bind(menu, &MainMenu::QuitPopOn);
     menu.menuhome = home;
     return home;
@@ -59,6 +62,7 @@ void buildQuitBox(World& world, Object& canvas, MainMenu& menu) {
 void buildMainMenuScene(World& world, const AppSettings& settings) {
     Object& canvas = ui::place(world.create("Canvas"), {0, 0, kCanvasWidth, kCanvasHeight});
     world.create("DataController").addComponent<DataController>();
+    RecordKeeper::Instance(world);
     SoundObjects sounds = buildSoundObjects(world, canvas);
     Object& menuObject = world.create("MainMenu", &canvas);
     auto& menu = menuObject.addComponent<MainMenu>();
@@ -72,7 +76,8 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     buildGameRoomPage(world, canvas, menu, groups);
     buildMediaRoom(world, canvas, menu);
     buildActivityRoom(world, canvas, menu, settings);
-    buildSettingsPage(world, canvas, menu);
+    buildRecordsRoom(world, canvas, menu);
+    addAppearanceRows(world, buildSettingsPage(world, canvas, menu));
     GameStartPopUpMgr& startPopUp = buildStartPopup(world, canvas);
     buildGameScreens(world, canvas, menu, startPopUp, sounds.music);
     startPopUp.object().setAsLastSibling();
@@ -82,7 +87,7 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     // Without an address there is nothing to open: the buttons would only seem broken.
     if (settings.homepageUrl.empty()) {
         home.child("homepageBtn")->setActive(false);
-        home.child("actiRoomBtn")->transform().localPosition.x = 0;  // the last row's one tile, centred
+        home.child("settingsBtn")->transform().localPosition.x = 0;  // the last row's one tile, centred
     }
     if (settings.companionStoreId.empty()) menu.actiRoom->child("companionBtn")->setActive(false);
 }

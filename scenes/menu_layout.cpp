@@ -35,19 +35,14 @@ Object& roomPage(World& world, Object& canvas, const std::string& name, const st
 
 void tileGrid(World& world, Object& parent, MainMenu& menu, const std::vector<Tile>& tiles, float top, float height) {
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        float x = (i % 2 == 0) ? -250 : 250;
+        // A last tile alone in its row stands in the middle.
+        float x = i % 2 == 1 ? 250 : i + 1 == tiles.size() ? 0 : -250;
         float y = top - height / 2 - static_cast<float>(i / 2) * (height + 40);
         ui::ButtonStyle style{tiles[i].fill, ui::colors::actionText, ui::sizes::heading, 40};
         Object& b = ui::withClick(ui::button(world, parent, tiles[i].name, tiles[i].text, {x, y, 470, height}, style));
-        ui::buttonOf(b).onClick.bind(menu, tiles[i].handler);
+        if (tiles[i].handler) ui::buttonOf(b).onClick.bind(menu, tiles[i].handler);
+        else ui::buttonOf(b).onClick.bind(tiles[i].run);
     }
-}
-
-void comingSoon(World& world, Object& page, const std::string& text) {
-    Object& card = ui::panel(world, page, "notice", {0, 100, 940, 600}, ui::colors::card, 40);
-    ui::label(world, card, "noticeText", text, {0, 60, 820, 300}, ui::sizes::body, ui::colors::ink);
-    ui::label(world, card, "soon", "준비 중", {0, -180, 600, 120}, ui::sizes::heading, ui::colors::accentInk,
-              Align::Center, true);
 }
 
 Object& popupCard(World& world, Object& canvas, const std::string& name, float height) {

@@ -2,6 +2,7 @@
 #include "services/ui_builders.hpp"
 #include "shell/main_menu.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,16 +19,14 @@ Object& roomPage(World& world, Object& canvas, const std::string& name, const st
 struct Tile {
     std::string name;
     std::string text;
-    void (MainMenu::*handler)();
+    void (MainMenu::*handler)();  // or, when none, RUN
     Color fill = ui::colors::action;
+    std::function<void()> run = {};
 };
 
-// Big buttons in two columns, rows of HEIGHT from TOP (a y offset) down.
+// Big buttons in two columns, rows of HEIGHT from TOP (a y offset) down; a last one alone is centred.
 void tileGrid(World& world, Object& parent, MainMenu& menu, const std::vector<Tile>& tiles, float top,
               float height = 260);
-
-// A page that says what it will hold, for rooms whose content arrives later.
-void comingSoon(World& world, Object& page, const std::string& text);
 
 // A centred popup card over a dimmed screen; returns the card.
 Object& popupCard(World& world, Object& canvas, const std::string& name, float height);

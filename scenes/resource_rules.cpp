@@ -1,10 +1,12 @@
 #include "scenes/resource_rules.hpp"
 
+#include "activities/book_check.hpp"
 #include "activities/exercise_check.hpp"
 #include "games/matching/matching_checks.hpp"
 #include "games/pictures/choice_table_checks.hpp"
 #include "games/pictures/choose_name_check.hpp"
 #include "games/pictures/picture_set_checks.hpp"
+#include "games/touch/wave_checks.hpp"
 #include "games/touch/bandi_screen.hpp"
 #include "games/words/game_last_char_check.hpp"
 #include "games/words/game_month_check.hpp"
@@ -42,11 +44,14 @@ const std::vector<ResourceRule>& resourceRules() {
         {"GameSC", checkEverydaySets},
         {"SamePieceChecker", checkPieceGame},
         {"GameSameSize", checkSizeGame},
+        {"GameFruit", checkWavePictures},
         {"GameSC6", checkBandiPictures},
         {"CheckSetSC", checkCheckListTable},
         {"SwipeCardManager", checkSwipeTestTable},
         {"reqCSVSC", checkReadingTable},
         {"ArticleShelf", checkArticleTable},
+        {"PageBook songs", [](ResourceCheck& c) { checkBookTable(c, "songs", false); }},
+        {"PageBook crafts", [](ResourceCheck& c) { checkBookTable(c, "crafts", true); }},
         {"ExerciseGuide", checkExercisePictures},
     };
     return rules;

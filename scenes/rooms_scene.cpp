@@ -1,8 +1,10 @@
 #include "scenes/rooms_scene.hpp"
 
 #include "scenes/activity_pages.hpp"
+#include "scenes/activity_sub_pages.hpp"
 #include "scenes/daily_tools_scene.hpp"
 #include "scenes/menu_layout.hpp"
+#include "records/self_check_history.hpp"
 #include "scenes/reference_pages.hpp"
 #include "selfcheck/check_list_checker.hpp"
 #include "selfcheck/check_list_screen.hpp"
@@ -13,7 +15,9 @@
 #include "selfcheck/swipe_card_manager.hpp"
 #include "selfcheck/swipe_test_screen.hpp"
 #include "services/stack_layout.hpp"
+#include "shell/panels.hpp"
 #include "services/form_builders.hpp"
+#include "shell/shows_on_top.hpp"
 
 #include <functional>
 
@@ -30,10 +34,6 @@ Ref<Object> hiddenPage(World& world, Object& canvas, const std::string& name, co
     fill(page);
     page.setActive(false);
     return page;
-}
-
-PageFill notice(World& world, const std::string& text) {
-    return [&world, text](Object& page) { comingSoon(world, page, text); };
 }
 
 // A sub-page of a room, opened by a tile on its parent page.
@@ -60,16 +60,61 @@ Ref<Object> pageWithSubPages(World& world, Object& canvas, MainMenu& menu, const
     return top;
 }
 
+// Asks once, before the first result is kept, whether results may stay on the device.
+Ref<Object> buildConsentPopup(World& world, Object& canvas, SelfCheckHistory& history) {
+    Object& card = popupCard(world, canvas, "consentPop", 1100);
+    ui::label(world, card, "question", "결과를 남겨 둘까요?", {0, 430, 860, 110}, ui::sizes::heading, ui::colors::ink,
+              Align::Center, true);
+    ui::label(world, card, "explain",
+              "자가 진단 결과와 날짜를 이 기기 안에만 남겨 두면, 다음에 지난번 결과를 보실 수 있습니다. 결과는 "
+              "다른 곳으로 보내지 않으며, 자가 진단 방에서 언제든 지울 수 있습니다.",
+              {0, 80, 860, 520}, ui::sizes::body, ui::colors::ink, Align::Left);
+    Object& yes = ui::withClick(ui::button(world, card, "agreeBtn", "남겨 두기", {-220, -400, 400, ui::sizes::buttonHeight}));
+    ui::buttonOf(yes).onClick.bind(history, &SelfCheckHistory::Agree);
+    ui::ButtonStyle quiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
+    Object& no = ui::withClick(
+        ui::button(world, card, "declineBtn", "남기지 않기", {220, -400, 400, ui::sizes::buttonHeight}, quiet));
+    ui::buttonOf(no).onClick.bind(history, &SelfCheckHistory::Decline);
+    card.parent()->addComponent<ShowsOnTop>();
+    card.parent()->setActive(false);
+    return Ref<Object>(card.parent());
+}
+
 // A popup with a message and one close button bound to CLOSE.
 Ref<Object> messagePopup(World& world, Object& canvas, const std::string& name, const std::string& text,
                          MainMenu& menu, void (MainMenu::*close)()) {
-    Object& card = popupCard(world, canvas, name, 700);
-    ui::label(world, card, "message", text, {0, 120, 840, 300}, ui::sizes::body, ui::colors::ink);
-    Object& ok = ui::button(world, card, "closeBtn", "닫기", {0, -200, 460, ui::sizes::buttonHeight});
+    Object& card = popupCard(world, canvas, name, 1100);
+    ui::label(world, card, "message", text, {0, 160, 860, 640}, ui::sizes::body, ui::colors::ink);
+    Object& ok = ui::button(world, card, "closeBtn", "닫기", {0, -420, 460, ui::sizes::buttonHeight});
     ui::buttonOf(ok).onClick.bind(menu, close);
     card.parent()->setActive(false);
     return Ref<Object>(card.parent());
 }
+
+// The way to actiRoomETC, which none of the menu's handlers shows.
+std::function<void()> openMorePages(MainMenu& menu) {
+    Ref<MainMenu> m(menu);
+    return [m] {
+        if (MainMenu* menu = m.get()) switchPanel(menu->actiRoom, menu->actiRoomETC);
+    };
+}
+
+const OutingPlan kParkOuting{
+    "아래 단추를 누르면 인터넷 지도가 열리고, 가까운 공원과 산책로를 찾아 보여 드립니다. 걷기 좋은 곳을 골라 "
+    "다녀와 보세요.",
+    {"공원", "산책로"},
+    "편한 신발을 신고, 물과 모자, 휴대전화, 늘 드시는 약, 이름과 연락처를 적은 쪽지를 챙기세요. 햇볕이 강한 "
+    "날에는 양산도 좋습니다.",
+    "나가기 전에 가족이나 이웃에게 어디에 가는지 알려 주세요. 한여름 한낮과 길이 어는 날은 피하고, 힘들면 "
+    "그늘에서 쉬세요. 어두워지기 전에 돌아오세요. 가슴이 답답하거나 어지러우면 걸음을 멈추고 119에 전화하세요."};
+
+const OutingPlan kCultureOuting{
+    "아래 단추를 누르면 인터넷 지도가 열리고, 가까운 복지관과 도서관, 박물관을 찾아 보여 드립니다. 가기 전에 "
+    "전화로 여는 시간을 물어보세요.",
+    {"노인복지관", "도서관", "박물관"},
+    "신분증, 휴대전화, 안경, 물을 챙기세요. 강좌에 다니신다면 필기구도 있으면 좋습니다.",
+    "버스나 지하철에서는 손잡이를 꼭 잡으세요. 사람이 많은 곳에서는 가방을 앞으로 메고, 길을 잃으면 가까운 "
+    "가게나 직원에게 도움을 청하세요. 모르는 사람이 건강식품이나 물건을 사라고 권하면 그 자리에서 정하지 마세요."};
 
 }  // namespace
 
@@ -122,8 +167,17 @@ void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& 
     auto heading = [&](const char* name, const char* text) {
         ui::label(world, list, name, text, {0, 0, 900, 90}, ui::sizes::body, ui::colors::action, Align::Left, true);
     };
+    auto& history = room.addComponent<SelfCheckHistory>();
+    world.setInstance(&history);
     auto choice = [&](const std::string& name, const std::string& text, const ui::ButtonStyle& style = {}) -> Event<>& {
         return ui::buttonOf(ui::withClick(ui::button(world, list, name, text, {0, 0, 900, 150}, style))).onClick;
+    };
+    // Under a test's button, its last kept result (hidden until there is one).
+    auto lastLine = [&](const std::string& test) {
+        Object& line = ui::label(world, list, test + "Last", "", {0, 0, 880, 90}, ui::sizes::body, ui::colors::softInk,
+                                 Align::Left);
+        line.setActive(false);
+        history.lastLines[test] = line.getComponent<Text>();
     };
     // Each choice starts from an empty list and counter, so a second run is as clean as the first.
     struct Questionnaire {
@@ -145,6 +199,7 @@ void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& 
         click.bind(set, &CheckSetSC::ResultOK);
         click.bind(main, q.open);
         click.bind(set, &CheckSetSC::MakeQuestions, n);
+        lastLine("checklist-" + std::to_string(n));
     }
 
     SwipeTestPanel cards = buildSwipeTestPanel(world, canvas);
@@ -160,6 +215,7 @@ void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& 
             if (Text* t = title.get()) t->set(text);
         });
         click.bind(cards.manager, &SwipeCardManager::ReadyData, n);
+        lastLine("cards-" + std::to_string(n));
     }
     for (Object* leave : {&cards.closeBtn, &cards.resultBtn}) {
         Event<>& click = ui::buttonOf(*leave).onClick;
@@ -172,6 +228,9 @@ void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& 
 
     heading("infoHeading", "알아 두세요");
     choice("checkInfoBtn", "자가 진단 안내", {ui::colors::calm}).bind(menu, &MainMenu::CheckRoom1Click);
+    choice("consentBtn", "", {ui::colors::muted, ui::colors::ink}).bind(history, &SelfCheckHistory::ConsentButton);
+    history.consentButtonLabel = ui::labelOf(*list.child("consentBtn"));
+    history.consentPop = buildConsentPopup(world, canvas, history);
     room.setActive(false);
     menu.checkRoom = room;
     menu.checkRoom1 = messagePopup(world, canvas, "checkRoom1",
@@ -193,33 +252,36 @@ void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& 
 
 void buildMediaRoom(World& world, Object& canvas, MainMenu& menu) {
     menu.mediaRoom = hiddenPage(world, canvas, "mediaRoom", "미디어실", menu, &MainMenu::HomeGoClick,
-                                notice(world, "체조와 노래 영상이 이곳에 나옵니다."));
+                                [&world, &menu](Object& page) { fillMediaRoom(world, page, menu); });
 }
 
 void buildActivityRoom(World& world, Object& canvas, MainMenu& menu, const AppSettings& settings) {
+    auto songs = [&world, &canvas](Object& page) { fillSongPage(world, canvas, page); };
+    auto crafts = [&world, &canvas](Object& page) { fillCraftPage(world, canvas, page); };
     menu.actiRoom = pageWithSubPages(
         world, canvas, menu, "actiRoom", "활동실", &MainMenu::HomeGoClick, &MainMenu::ActiRoomBackClick,
         {{&MainMenu::actiRoom1, "actiRoom1", "맨손 체조",
           [&world, &menu](Object& page) { fillExercisePage(world, page, menu); }, &MainMenu::ActiRoom1Click},
-         {&MainMenu::actiRoom2, "actiRoom2", "노래 부르기", notice(world, "함께 부르기 좋은 노래를 소개합니다."),
-          &MainMenu::ActiRoom2Click},
+         {&MainMenu::actiRoom2, "actiRoom2", "노래 부르기", songs, &MainMenu::ActiRoom2Click},
          {&MainMenu::actiRoom3, "actiRoom3", "그림 그리기",
           [&world, folder = settings.picturesFolder](Object& page) { fillDrawingPage(world, page, folder); },
           &MainMenu::ActiRoom3Click},
-         {&MainMenu::actiRoom4, "actiRoom4", "손으로 만들기", notice(world, "종이접기와 손뜨개를 소개합니다."),
-          &MainMenu::ActiRoom4Click}},
+         {&MainMenu::actiRoom4, "actiRoom4", "손으로 만들기", crafts, &MainMenu::ActiRoom4Click}},
         {{"calendarBtn", "달력", &MainMenu::CalendarRoomClick},
          {"alarmBtn", "약 먹을 시간", &MainMenu::AlarmRoomClick},
          {"acti5Btn", "나들이", &MainMenu::ActiRoom5Click},
+         {"moreBtn", "둘러보기", nullptr, ui::colors::calm, openMorePages(menu)},
          {"companionBtn", "함께 쓰는 앱", &MainMenu::ActiRoomClick, ui::colors::calm}});
+    const std::string map = settings.mapSearchUrl;
+    auto outing = [&world, map](OutingPlan plan) {
+        return [&world, map, plan](Object& page) { fillOutingPage(world, page, plan, map); };
+    };
     menu.actiRoom5 = pageWithSubPages(
         world, canvas, menu, "actiRoom5", "나들이", &MainMenu::ActiRoomBackClick, &MainMenu::ActiRoom5BackClick,
-        {{&MainMenu::actiRoom51, "actiRoom51", "가까운 공원", notice(world, "걷기 좋은 가까운 공원을 소개합니다."),
-          &MainMenu::ActiRoom51Click},
-         {&MainMenu::actiRoom53, "actiRoom53", "문화 시설", notice(world, "복지관과 도서관 같은 문화 시설을 소개합니다."),
-          &MainMenu::ActiRoom53Click}});
-    menu.actiRoomETC = hiddenPage(world, canvas, "actiRoomETC", "더 알아보기", menu, &MainMenu::ActiRoomBackClick,
-                                  notice(world, "그 밖의 활동을 소개합니다."));
+        {{&MainMenu::actiRoom51, "actiRoom51", "가까운 공원", outing(kParkOuting), &MainMenu::ActiRoom51Click},
+         {&MainMenu::actiRoom53, "actiRoom53", "문화 시설", outing(kCultureOuting), &MainMenu::ActiRoom53Click}});
+    menu.actiRoomETC = hiddenPage(world, canvas, "actiRoomETC", "둘러보기", menu, &MainMenu::ActiRoomBackClick,
+                                  [&world, &menu](Object& page) { fillMorePages(world, page, menu); });
     buildCalendarPage(world, canvas, menu);
     buildAlarmPage(world, canvas, menu);
 }

@@ -4,7 +4,8 @@
 
 namespace sb {
 
-// Registers the app's scenes in build order: 0 "title", 1 "mainmenu".
+// Registers the app's scenes in build order: 0 "title", 1 "mainmenu", and shows them in the
+// text size and contrast the person chose.
 void registerScenes(World& world, const AppSettings& settings);
 
 }  // namespace sb

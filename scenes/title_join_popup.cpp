@@ -84,7 +84,8 @@ Object& buildMemberPage(World& world, Object& popup, MainSC& mainSC, JoinPop& jo
     Object& page = titledPage(world, popup, "JoinPopIndi", "정보 입력");
     ui::label(world, page, "intro", "2단계: 정보를 입력해 주세요.", {0, 690, 980, 80}, ui::sizes::body,
               ui::colors::ink);
-    InputField& id = ui::field(world, page, "idField", "아이디 (영문·숫자·밑줄(_) 4~20자)", {-140, 480, 700, 130});
+    InputField& id = ui::field(world, page, "idField", "아이디 (영문·숫자·밑줄(_) 4~20자)", {-140, 480, 700, 130}, "",
+                                 980);
     id.characterLimit = 20;
     boundButton(world, page, "idCheckBtn", "중복 확인", {360, 480, 260, 130}, joinPop, &JoinPop::IDCheckIndi,
                 {ui::colors::calm, ui::colors::actionText, 54, 30});

@@ -2,7 +2,7 @@
 
 #include "platform/world.hpp"
 #include "services/csv_reader.hpp"
-#include "services/stack_layout.hpp"
+#include "services/table_list.hpp"
 #include "services/ui_builders.hpp"
 
 #include <algorithm>
@@ -38,36 +38,18 @@ std::optional<std::string> checkedDateText(const std::string& iso) {
 }
 
 void ArticleShelf::onEnable() {
-    Object* content = list.get();
-    if (!content) return;
-    for (const auto& child : content->children()) child->destroy();
-    try {
-        fillList();
-        if (Object* fail = loadFail.get()) fail->setActive(false);
-    } catch (const std::exception& e) {
-        world().log().line(std::string(kTable) + ": " + e.what());
-        for (const auto& child : content->children()) child->destroy();
-        if (Object* fail = loadFail.get()) fail->setActive(true);
-    }
+    if (Object* content = list.get()) refillFromTable(world(), *content, loadFail.get(), kTable, [this] { fillList(); });
 }
 
 void ArticleShelf::fillList() {
     const std::vector<ArticleEntry> articles = articlesOfRoom(CSVReader::Read(world().resources(), kTable), room);
     if (articles.empty()) throw std::runtime_error("room " + std::to_string(room) + " has no articles");
-    Object& content = *list.get();
     for (const ArticleEntry& a : articles) {
         const std::optional<std::string> date = checkedDateText(a.checked);
         if (!date) throw std::runtime_error("article " + std::to_string(a.number) + ": no date in Checked");
-        ui::ButtonStyle style{ui::colors::card, ui::colors::ink, ui::sizes::body, 32};
-        Object& b = ui::withClick(ui::button(world(), content, "article" + std::to_string(a.number) + "Btn", a.title,
-                                             {0, 0, 920, 230}, style));
-        Object& label = *b.child("label");
-        label.getComponent<Text>()->bold = true;
-        label.transform().localPosition.y = 30;
-        ui::label(world(), b, "checked", *date + " 확인", {0, -62, 860, 70}, 44, ui::colors::softInk);
+        Object& b = listEntry(world(), *list.get(), "article" + std::to_string(a.number) + "Btn", a.title, *date + " 확인");
         ui::buttonOf(b).onClick.bind(*this, &ArticleShelf::Open, a.number);
     }
-    if (auto* stack = content.getComponent<StackLayout>()) stack->arrange();
 }
 
 void ArticleShelf::Open(int article) {

@@ -1,5 +1,6 @@
 #include "selfcheck/check_set_sc.hpp"
 
+#include "records/self_check_history.hpp"
 #include "selfcheck/check_list_checker.hpp"
 #include "selfcheck/check_results.hpp"
 #include "selfcheck/check_score.hpp"
@@ -67,6 +68,8 @@ void CheckSetSC::CheckComplete() {
         const std::string text = data[*row].at("ScoreResult").text();
         world().log().line(text);
         if (Text* result = Result.get()) result->set(text);
+        if (auto* history = world().instance<SelfCheckHistory>())
+            history->offer("checklist-" + std::to_string(titleNum), Score, text);
     }
     if (Object* panel = CheckResult.get()) panel->setActive(true);
     Score = 0;

@@ -1,5 +1,6 @@
 #include "selfcheck/swipe_card_manager.hpp"
 
+#include "records/self_check_history.hpp"
 #include "selfcheck/swipe_card.hpp"
 
 namespace sb {
@@ -103,7 +104,11 @@ void SwipeCardManager::CalculateScore() {
 void SwipeCardManager::PrintResult() {
     if (Object* panel = resultPanel.get()) panel->setActive(true);
     const auto row = static_cast<std::size_t>(startNum + score);
-    if (Text* t = resultContent.get(); t && row < data.size()) t->set(data[row].at("ScoreResult").text());
+    if (Text* t = resultContent.get(); t && row < data.size()) {
+        t->set(data[row].at("ScoreResult").text());
+        if (auto* history = world().instance<SelfCheckHistory>())
+            history->offer("cards-" + std::to_string(titleNum), score, t->text());
+    }
     if (Text* t = resultScore.get())
         t->set("총 문항 : " + std::to_string(count()) + "개\n중독 문항 : " + std::to_string(resultNum) + "개");
     if (titleNum >= 1 && titleNum <= static_cast<int>(resultDetails.size()))

@@ -88,14 +88,14 @@ SwipeTestPanel buildSwipeTestPanel(World& world, Object& canvas) {
     World::BuildScope scope(world);
     ClosablePage page = closablePage(world, canvas, "swipeTest", "title");
     Object& panel = page.page;
-    ui::label(world, panel, "hint", "카드를 왼쪽으로 밀면 다음, 오른쪽으로 밀면 이전 문항입니다.", {0, 670, 1000, 90}, 48,
+    ui::label(world, panel, "hint", "카드를 왼쪽으로 밀면 다음, 오른쪽으로 밀면 이전 문항입니다.", {0, 665, 1000, 146}, ui::sizes::body,
               ui::colors::softInk);
 
     auto& manager = panel.addComponent<SwipeCardManager>();
-    manager.pos = ui::place(world.create("cards", &panel), {0, -80, kCardWidth, kCardHeight});
+    manager.pos = ui::place(world.create("cards", &panel), {0, -100, kCardWidth, kCardHeight});
     manager.card = cardTemplate(world);
 
-    manager.loadFail = loadFailNotice(world, panel, {0, -80, kCardWidth, kCardHeight}, "문항을");
+    manager.loadFail = loadFailNotice(world, panel, {0, -100, kCardWidth, kCardHeight}, "문항을");
 
     Object& card = resultCard(world, panel, "resultPanel", 1700);
     Object& content = ui::scrollArea(world, card, "resultScroll", {0, 20, 940, 1300}, 1900);

@@ -56,7 +56,21 @@ std::optional<Vec3> offsetWithin(Object& target, Object& parent) {
     return std::nullopt;
 }
 
+constexpr float kBadgeSide = 72;
+constexpr float kBadgeInset = 6;
+
 }  // namespace
+
+Object& addRightBadge(World& world, Object& button) {
+    const Vec2 size = button.transform().size;
+    Object& badge = ui::panel(world, button, "rightBadge",
+                              {size.x / 2 - kBadgeInset - kBadgeSide / 2, size.y / 2 - kBadgeInset - kBadgeSide / 2,
+                               kBadgeSide, kBadgeSide},
+                              ui::colors::card, kBadgeSide / 2);
+    badge.getComponent<Image>()->raycastTarget = false;
+    band(badge, "ring", kBadgeSide * 0.7f, ui::colors::right);
+    return badge;
+}
 
 Template rightMark() { return mark("O", &drawRing); }
 Template wrongMark() { return mark("X", &drawCross); }

@@ -1,15 +1,18 @@
 #include "services/form_builders.hpp"
 
+#include <algorithm>
+
 namespace sb::ui {
 namespace {
 constexpr float kCaptionHeight = 76;
 }  // namespace
 
 InputField& field(World& world, Object& parent, const std::string& name, const std::string& caption, Box box,
-                  const std::string& placeholder) {
+                  const std::string& placeholder, float captionWidth) {
+    const float width = std::max(box.w, captionWidth);
     label(world, parent, name + "Caption", caption,
-          {box.x, box.y + box.h / 2 + kCaptionHeight / 2, box.w, kCaptionHeight}, sizes::body, colors::ink, Align::Left,
-          true);
+          {box.x - box.w / 2 + width / 2, box.y + box.h / 2 + kCaptionHeight / 2, width, kCaptionHeight}, sizes::body,
+          colors::ink, Align::Left, true);
     auto& f = place(world.create(name, &parent), box).addComponent<InputField>();
     f.placeholder = placeholder;
     return f;

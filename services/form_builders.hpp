@@ -6,8 +6,9 @@
 namespace sb::ui {
 
 // A text field with its caption above it: the caption's label is "<name>Caption".
+// CAPTION_WIDTH, when given, lets a long caption run past a narrow field, from the same left edge.
 InputField& field(World& world, Object& parent, const std::string& name, const std::string& caption, Box box,
-                  const std::string& placeholder = "");
+                  const std::string& placeholder = "", float captionWidth = 0);
 
 // A field for a 6-digit PIN: digits only, six at most, shown as dots.
 InputField& pinField(World& world, Object& parent, const std::string& name, const std::string& caption, Box box,

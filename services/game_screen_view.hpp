@@ -2,6 +2,7 @@
 #include "platform/ref.hpp"
 #include "platform/world.hpp"
 #include "services/answer_marks.hpp"
+#include "services/game_start_popup_mgr.hpp"
 #include "services/round_frame.hpp"
 
 #include <exception>
@@ -47,6 +48,8 @@ struct GameScreen {
     GameScreenView view;
     std::function<void(int level)> prepare;
     Ref<RoundGame> game;
+    // The start popup's handler that puts this game's own text on its how-to card, if it has one.
+    void (GameStartPopUpMgr::*tutorialText)() = nullptr;
 };
 
 // Hands GAME the parts every round takes from its screen: the time and score labels, and the

@@ -2,7 +2,9 @@
 
 #include "platform/animation.hpp"
 #include "platform/world.hpp"
+#include "services/answer_marks.hpp"
 #include "services/game_popup_mgr.hpp"
+#include "services/round_record.hpp"
 #include "services/ui_builders.hpp"
 
 #include <cmath>
@@ -74,11 +76,17 @@ void RoundGame::lightRightAnswer(Object* button) {
     lit_ = image;
     litWas_ = image->color;
     image->color = ui::colors::right;
+    badge_ = addRightBadge(world(), *button);
 }
 
 void RoundGame::unlightAnswer() {
     if (Image* image = lit_.get()) image->color = litWas_;
     lit_ = {};
+    if (Object* badge = badge_.get()) {
+        badge->setActive(false);
+        badge->destroy();
+    }
+    badge_ = {};
 }
 
 void RoundGame::btnsOnOff(bool onoff) {
@@ -100,6 +108,7 @@ void RoundGame::switchOffAnswers() {
 void RoundGame::cannotGiveQuestion(const std::string& why) {
     if (!questionFailed_) world().log().line(object().name() + " cannot give a question: " + why);
     questionFailed_ = true;
+    unrecorded_ = false;
     isGameOver = true;
     // What the set-up left waiting (a shuffle, a next question) must not switch answers back on.
     stopAllRoutines();
@@ -113,6 +122,7 @@ void RoundGame::update() {
         switchOffAnswers();
         return;
     }
+    if (!isGameOver) secondsPlayed_ += world().time().deltaTime;
     switch (variant()) {
     case RoundVariant::Quiz: quizFrame(); break;
     case RoundVariant::Choice: choiceFrame(); break;
@@ -179,11 +189,58 @@ void RoundGame::beginRound(float normalSeconds) {
     playtime = length_.value_or(normalSeconds);
     isGameOver = false;
     answersOpen_ = true;
+    unrecorded_ = true;
+    secondsPlayed_ = 0;
+    rightAnswers_ = wrongAnswers_ = 0;
+}
+
+void RoundGame::tallyAnswer(bool right) {
+    if (isGameOver || questionFailed_) return;
+    ++(right ? rightAnswers_ : wrongAnswers_);
+}
+
+void RoundGame::leaveRound() {
+    // A round whose clock never ran (left from its instruction) was not played.
+    if (!isGameOver && secondsPlayed_ > 0) recordRound(false);
+    unrecorded_ = false;
+}
+
+namespace {
+
+// The pace as the records keep it: a plain word, so the file reads the same whatever the page calls it.
+const char* paceRecorded(Pace pace) {
+    switch (pace) {
+    case Pace::Normal: return "normal";
+    case Pace::Relaxed: return "relaxed";
+    case Pace::Untimed: return "untimed";
+    }
+    return "normal";
+}
+
+}  // namespace
+
+void RoundGame::recordRound(bool finished) {
+    if (!unrecorded_) return;
+    unrecorded_ = false;
+    auto* recorder = world().instance<RoundRecorder>();
+    if (!recorder) return;
+    RoundRecord r;
+    r.game = object().name();
+    r.level = lv;
+    r.score = score;
+    r.rightAnswers = rightAnswers_;
+    r.wrongAnswers = wrongAnswers_;
+    r.secondsPlayed = secondsPlayed_;
+    r.endedAt = world().clock().now();
+    r.pace = paceRecorded(pace_);
+    r.finished = finished;
+    recorder->record(r);
 }
 
 void RoundGame::endRound() {
     playtime = 0;
     isGameOver = true;
+    recordRound(true);
     Object* popup = gamePopUp.get();
     if (!popup) {
         world().log().line("round ended without a result popup: " + object().name());

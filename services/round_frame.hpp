@@ -73,6 +73,12 @@ public:
     void closeAnswers() { answersOpen_ = false; }
     void openAnswers();
 
+    // A judged press of this round, counted for its record; presses after the end do not count.
+    void tallyAnswer(bool right);
+    // The person leaves the screen ("그만하기"): a round that ran and has not ended is recorded
+    // as left. Every round is recorded once, when it ends or is left.
+    void leaveRound();
+
     // The answer button (of btns or answerBtn) whose label reads LABEL, for a mark on it; or null.
     Object* buttonShowing(const std::string& label) const;
 
@@ -110,7 +116,8 @@ protected:
     // Touch: the game's clean-up, after the popup has opened in the frame that ends the round.
     virtual void cleanUpRound() {}
 
-    // Turns BUTTON green as the right answer's until unlightAnswer(), or the answers open again.
+    // Turns BUTTON green, with a ring badge, as the right answer's until unlightAnswer(), or the
+    // answers open again.
     void lightRightAnswer(Object* button);
     void unlightAnswer();
 
@@ -122,7 +129,7 @@ protected:
     // number of right answers.
     void scoreRightAnswer(std::int32_t points);
     // Ends the round: clock 0, over, popup shown with the score and the best-score key (with the
-    // pace's suffix), its tween played.
+    // pace's suffix), its tween played; the round goes to the world's records as finished.
     void endRound();
 
 private:
@@ -135,10 +142,16 @@ private:
     void touchFrame();
     void tickClock();
     void writeLabels();
+    void recordRound(bool finished);
     bool questionFailed_ = false;
+    // Set by beginRound, cleared once the round is recorded or cannot be played.
+    bool unrecorded_ = false;
+    double secondsPlayed_ = 0;
+    std::int32_t rightAnswers_ = 0, wrongAnswers_ = 0;
     bool answersOpen_ = true;
     Ref<Image> lit_;
     Color litWas_;
+    Ref<Object> badge_;  // the ring that marks the lit answer
     Pace pace_ = Pace::Normal;
     std::optional<float> length_ = kRoundTime;  // the clock the round began with; none without one
 };

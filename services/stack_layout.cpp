@@ -1,6 +1,8 @@
 #include "services/stack_layout.hpp"
 
 #include "platform/object.hpp"
+#include "platform/text_fit.hpp"
+#include "platform/world.hpp"
 #include "platform/utf8.hpp"
 #include "platform/widgets.hpp"
 
@@ -13,10 +15,13 @@ void StackLayout::update() { arrange(); }
 
 void StackLayout::arrange() {
     Object& self = object();
+    // Rows make room for their text at the size the person chose.
+    const float scale = world().appearance().textScale();
     if (fitText)
         for (const auto& child : self.children())
             if (auto* text = child->getComponent<Text>(); text && child->transform().size.x > 0)
-                child->transform().size.y = ui::wrappedHeight(text->text(), text->fontSize, child->transform().size.x);
+                child->transform().size.y = ui::wrappedHeight(text->text(), grownSize(text->fontSize, scale),
+                                                              child->transform().size.x);
     float total = padding;
     for (const auto& child : self.children())
         if (child->activeSelf()) total += child->transform().size.y + spacing;

@@ -37,7 +37,8 @@ Object& button(World& world, Object& parent, const std::string& name, const std:
                const ButtonStyle& style) {
     Object& o = panel(world, parent, name, box, style.fill, style.radius);
     o.addComponent<Button>();
-    label(world, o, "label", text, {0, 0, box.w - 24, box.h - 12}, style.fontSize, style.text, Align::Center, true);
+    // Inset, so grown text keeps clear of the button's edges.
+    label(world, o, "label", text, {0, 0, box.w - 40, box.h - 28}, style.fontSize, style.text, Align::Center, true);
     return o;
 }
 

@@ -31,7 +31,22 @@ inline const Color right = Color::rgb(0x1B7F3B);
 inline const Color wrong = Color::rgb(0xB3261E);
 // A warning the person must not miss, such as a score that could not be saved.
 inline const Color warning = Color::rgb(0xB3261E);
+// A teacher's red stamp of praise; white text on it reads at 5:1.
+inline const Color stamp = Color::rgb(0xC62828);
 }  // namespace colors
+
+// What the house colours become in the high-contrast appearance: darker text on white and
+// stronger buttons, every text on its ground at 7:1 or more. Colours not named here stay.
+namespace strongColors {
+inline const Color paper = Color::rgb(0xEEEEEE);  // a light grey, so white cards still stand out
+inline const Color ink = Color::rgb(0x000000);
+inline const Color softInk = Color::rgb(0x2E2A26);
+inline const Color action = Color::rgb(0x0A4F40);
+inline const Color accentInk = Color::rgb(0x6E3B00);
+inline const Color calm = Color::rgb(0x1D3C5E);
+inline const Color right = Color::rgb(0x0B5E2A);
+inline const Color wrong = Color::rgb(0x750F0B);
+}  // namespace strongColors
 
 // Text sizes in reference units; nothing a person must read is smaller than `body`.
 namespace sizes {

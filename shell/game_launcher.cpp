@@ -19,6 +19,7 @@ void GameLauncher::ensureScreen() {
     gamePopUp_ = screen.view.gamePopUp;
     game_ = screen.game;
     prepare_ = std::move(screen.prepare);
+    tutorialText_ = screen.tutorialText;
     ui::buttonOf(ui::withClick(*screen.view.backBtn)).onClick.bind(*this, &GameLauncher::Leave);
     ui::buttonOf(ui::withClick(*screen.view.exitBtn)).onClick.bind(*this, &GameLauncher::Leave);
     ui::buttonOf(ui::withClick(*screen.view.retryBtn)).onClick.bind(*this, &GameLauncher::Retry);
@@ -33,6 +34,7 @@ void GameLauncher::showInstruction() {
     if (rulesText && game_) rulesText->set(game_->roundRules());
     if (paceText && game_) paceText->set(game_->paceLine());
     startPopUp->SetGameTitle(level_ == 2 && hardGameNo ? hardGameNo : gameNo);
+    if (tutorialText_) (startPopUp.get()->*tutorialText_)();
     // An instruction of the game's own goes on the how-to card too, whose general text speaks of
     // answer buttons such a game may not have.
     if (instruction.empty()) return;
@@ -79,6 +81,7 @@ void GameLauncher::LeaveFromInstruction() {
 }
 
 void GameLauncher::Leave() {
+    if (game_) game_->leaveRound();
     if (panel_) panel_->setActive(false);
     if (startPopUp && startPopUp->object().activeSelf()) startPopUp->GameStart();
     world().time().timeScale = 1;

@@ -46,6 +46,7 @@ private:
     Ref<Object> gamePopUp_;
     Ref<RoundGame> game_;
     std::function<void(int level)> prepare_;
+    void (GameStartPopUpMgr::*tutorialText_)() = nullptr;
     int level_ = 1;
 };
 

@@ -21,7 +21,7 @@ void MainMenu::HomeGoClick() {
     hideAll({&referRoom, &referRoom1, &referRoom2, &referRoom3, &referRoom4, &checkRoom, &checkRoom1, &gameRoom,
              &mediaRoom, &actiRoom, &actiRoom1, &actiRoom2, &actiRoom3, &actiRoom4, &actiRoom5, &actiRoom51,
              &actiRoom53, &actiRoomETC, &calendarRoom, &alarmRoom, &reqPop, &reqPop1, &checkPop, &QBox, &myInfo,
-             &settingsPage});
+             &recordsRoom, &settingsPage});
     show(menuhome);
 }
 
@@ -85,6 +85,7 @@ void MainMenu::ActiRoom5BackClick() {
     show(actiRoom5);
 }
 void MainMenu::MyInfoClick() { switchPanel(menuhome, myInfo); }
+void MainMenu::RecordsRoomClick() { switchPanel(menuhome, recordsRoom); }
 void MainMenu::SettingsClick() { switchPanel(menuhome, settingsPage); }
 void MainMenu::HomepageClick() { openLink(homepageUrl, "홈페이지를"); }
 

@@ -23,6 +23,7 @@ public:
     Ref<Object> aboutPop;  // about the app: whose pictures and fonts it shows
     Ref<Object> QBox;
     Ref<Object> myInfo;  // the signed-in member's page; none for a user without an account
+    Ref<Object> recordsRoom;  // "나의 기록": the person's own rounds, attendance and week
     Ref<Object> settingsPage;  // the comfort settings: game time, sound, reading aloud
     // Settings of the app: the companion app's store identifier and the maker's homepage.
     std::string companionStoreId;
@@ -81,6 +82,7 @@ public:
     void ActiRoom5BackClick();
     void HomepageClick();
     void MyInfoClick();
+    void RecordsRoomClick();
     void SettingsClick();
 
     // The store link of the companion app: "market://details?id=" and the identifier.

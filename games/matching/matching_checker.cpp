@@ -33,12 +33,14 @@ void MatchingChecker::cannotGiveQuestion(const std::string& why) {
 }
 
 void MatchingChecker::markRight(Object* button, Object* ringed) {
+    if (MatchingFrame* f = frame()) f->tallyAnswer(true);
     if (soundManager) soundManager->PlayOSound();
     if (MatchingFrame* f = frame()) f->lightRightAnswer(button);
     if (oObj) spawnMark(world(), oObj, markParent ? *markParent : object(), ringed ? ringed : button);
 }
 
 void MatchingChecker::markWrong(Object* button) {
+    if (MatchingFrame* f = frame()) f->tallyAnswer(false);
     if (soundManager) soundManager->PlayXSound();
     if (xObj) spawnMark(world(), xObj, markParent ? *markParent : object(), button);
 }

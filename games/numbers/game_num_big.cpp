@@ -90,6 +90,7 @@ void GameNumBig::CheckSame() { judge(resultNum1 == resultNum2, buttonShowing("ê°
 
 void GameNumBig::judge(bool right, Object* pressed) {
     if (!answersOpen()) return;
+    tallyAnswer(right);
     Object& parent = markParent ? *markParent : object();
     if (right) {
         closeAnswers();

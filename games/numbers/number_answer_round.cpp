@@ -15,6 +15,7 @@ void NumberAnswerRound::ResetGame() {
 
 void NumberAnswerRound::CheckAnswer(std::int32_t num) {
     if (!answersOpen()) return;
+    tallyAnswer(num == rightNumber());
     if (num == rightNumber()) {
         closeAnswers();
         startRoutine(AnswerAnim());

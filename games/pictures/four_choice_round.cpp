@@ -110,6 +110,7 @@ void FourChoiceRound::CheckAnswer(const std::string& answer) {
 
 void FourChoiceRound::judge(bool right, Object* pressed) {
     if (!answersOpen()) return;
+    tallyAnswer(right);
     if (right) {
         closeAnswers();
         rewardRight(pressed);

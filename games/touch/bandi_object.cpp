@@ -21,6 +21,7 @@ void BandiObject::MakeEffect() {
         if (Text* text = shown.getComponentInChildren<Text>())
             text->set((firefly ? "+" : "-") + std::to_string(game->tapStep()));
     }
+    game->tallyAnswer(firefly);
     game->score += firefly ? game->tapStep() : -game->tapStep();
     if (SoundManager* sounds = game->soundMgr.get()) firefly ? sounds->PlayOSound() : sounds->PlayXSound();
     object().destroy(0.1f);

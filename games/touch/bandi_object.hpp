@@ -19,7 +19,6 @@ public:
     // A tap on it: the game's score moves by its step, the effect shows, and it goes 0.1 s later.
     // It counts once; a second tap in that 0.1 s changes nothing.
     void MakeEffect();
-    bool caught() const { return caught_; }
 
 private:
     bool caught_ = false;

@@ -27,13 +27,19 @@ constexpr float kEffectSeconds = 1;
 constexpr float kEffectRise = 160;  // units per second, so the points float up as they go
 const Color kSky = Color::rgb(0xDDE7F3);
 
-Template popUp(const char* picture, const Template& plus, const Template& minus) {
+// The picture at PATH, SIDE units square, its centre Y above its parent's.
+void picture(Object& parent, const char* path, float side, float y = 0) {
+    Object& shown = parent.world().create("picture", &parent);
+    shown.transform().localPosition = {0, y, 0};
+    shown.transform().size = {side, side};
+    Image& image = shown.addComponent<Image>();
+    image.setPicture(path);
+    image.preserveAspect = true;
+}
+
+Template popUp(const char* path, const Template& plus, const Template& minus) {
     return {"popUp", [=](Object& root) {
-                Object& shown = root.world().create("picture", &root);
-                shown.transform().size = {kPictureSide, kPictureSide};
-                Image& image = shown.addComponent<Image>();
-                image.setPicture(picture);
-                image.preserveAspect = true;
+                picture(root, path, kPictureSide);
                 // It stays where it popped up: a body only for the tap ray to find.
                 RigidBody& body = root.addComponent<RigidBody>();
                 body.isStatic = true;
@@ -58,8 +64,9 @@ Template scoreEffect(const char* name, Color fill) {
             }};
 }
 
-// A firefly and "곧 반디가 나타나요" on a card, from the round's start (it waits in game time, so
-// it stays under the start popup) until shortly before the first firefly comes.
+// A firefly (336 px as drawn: its picture is made that large) and "곧 반디가 나타나요" on a card,
+// from the round's start (it waits in game time, so it stays under the start popup) until
+// shortly before the first firefly comes.
 Template readyIllustration() {
     return {"readyIllu", [](Object& root) {
                 World& world = root.world();
@@ -67,12 +74,7 @@ Template readyIllustration() {
                 Object& card = ui::panel(world, root, "backgro", {0, 0, 900, 720}, ui::colors::card, 60);
                 card.getComponent<Image>()->raycastTarget = false;
                 Object& illustration = world.create("MainIllu", &root);
-                Object& picture = world.create("picture", &illustration);
-                picture.transform().localPosition = {0, 90, 0};
-                picture.transform().size = {420, 420};
-                Image& image = picture.addComponent<Image>();
-                image.setPicture(GameSC6::kTargetPicture);
-                image.preserveAspect = true;
+                picture(illustration, GameSC6::kTargetPicture, 420, 90);
                 ui::label(world, illustration, "text", "곧 반디가 나타나요", {0, -230, 860, 150}, 100, ui::colors::ink,
                           Align::Center, true);
                 IlluSC& illu = root.addComponent<IlluSC>();

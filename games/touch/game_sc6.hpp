@@ -54,9 +54,9 @@ private:
     // Clock at the full round, score 0, and the level's step and interval.
     void chooseLevel(std::int32_t level, std::int32_t points, float interval);
     void popUp(const Template& kind, const char* name, float distTime);
-    Ref<Object> ready_;
     // The pop-up whose body the camera's ray through canvas point AT hits first, if any.
     BandiObject* popUpAt(Vec2 at) const;
+    Ref<Object> ready_;  // this round's ready card
 };
 
 }  // namespace sb

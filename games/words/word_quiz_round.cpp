@@ -67,6 +67,7 @@ void WordQuizRound::spawnMark(const Template& mark) {
 
 void WordQuizRound::CheckingResult(bool result) {
     if (!answersOpen()) return;
+    tallyAnswer(result);
     if (result) {
         closeAnswers();
         startRoutine(AnswerDelay());

@@ -39,7 +39,8 @@ GameScreen buildCoveredWordScreen(World& world, Object& canvas, const std::strin
     GameScreenView v = GameScreenView::build(world, canvas, behaviour, title);
     Object& board = *v.board;
     Object& card = ui::panel(world, board, "questionCard", {0, 400, 1000, 560}, ui::colors::card, 48);
-    ui::label(world, card, "ask", ask, {0, 205, 940, 90}, ui::sizes::body, ui::colors::softInk);
+    // Left of the sticker's corner, with room for two lines at the larger text sizes.
+    ui::label(world, card, "ask", ask, {-140, 195, 680, 150}, ui::sizes::body, ui::colors::softInk);
     Object& ques =
         ui::label(world, card, "Ques", "", {0, -40, 940, 380}, kPhraseSize, ui::colors::ink, Align::Center, true);
 
@@ -50,8 +51,8 @@ GameScreen buildCoveredWordScreen(World& world, Object& canvas, const std::strin
     words::addAnswerButtons(world, v, quiz, &Checker::CheckSynonym, manager, {false, -120, 260, 84});
 
     // The school sticker "참 잘했어요", shown from a right answer until the next phrase.
-    Object& sticker = ui::panel(world, board, "sticker", {330, 580, 300, 300}, Color::rgb(0xE8473B), 150);
-    ui::label(world, sticker, "text", "참 잘했어요", {0, 0, 240, 200}, 58, ui::colors::actionText, Align::Center, true);
+    Object& sticker = ui::panel(world, board, "sticker", {360, 610, 280, 280}, ui::colors::stamp, 140);
+    ui::label(world, sticker, "text", "참 잘했어요", {0, 0, 240, 190}, 58, ui::colors::actionText, Align::Center, true);
     sticker.getComponent<Image>()->raycastTarget = false;
     Object& stickerText = *sticker.child("text");
     auto& animator = sticker.addComponent<Animator>();

@@ -3,6 +3,7 @@
 #include "platform/png_encoder.hpp"
 #include "platform/world.hpp"
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -39,15 +40,29 @@ void OffscreenCanvas::draw(World& world) {
     SDL_RenderFlush(renderer_);
 }
 
-bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string* why) const {
-    // libpng, which reads the pictures, writes too: the app needs no image library for this.
+PixelImage OffscreenCanvas::pixels() const {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> bgra(
         SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_BGRA32, 0), &SDL_FreeSurface);
-    if (!bgra) {
+    PixelImage image;
+    if (!bgra) return image;
+    image.width = bgra->w;
+    image.height = bgra->h;
+    image.opaque = true;
+    image.bgra.resize(static_cast<std::size_t>(bgra->w) * bgra->h * 4);
+    for (int y = 0; y < bgra->h; ++y)
+        std::memcpy(&image.bgra[static_cast<std::size_t>(y) * bgra->w * 4],
+                    static_cast<const std::uint8_t*>(bgra->pixels) + static_cast<std::size_t>(y) * bgra->pitch,
+                    static_cast<std::size_t>(bgra->w) * 4);
+    return image;
+}
+
+bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string* why) const {
+    const PixelImage drawn = pixels();
+    if (drawn.bgra.empty()) {
         if (why) *why = SDL_GetError();
         return false;
     }
-    auto bytes = encodePng(bgra->w, bgra->h, bgra->pixels, bgra->pitch, why);
+    auto bytes = encodePng(drawn, why);
     if (!bytes) return false;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (out.write(bytes->data(), static_cast<std::streamsize>(bytes->size())) && out.flush()) return true;

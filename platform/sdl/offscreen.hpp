@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/pixel_image.hpp"
 #include "platform/sdl/renderer.hpp"
 
 #include <SDL.h>
@@ -22,9 +23,13 @@ public:
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
     void draw(World& world);
+    // What the last draw left on the canvas; empty when it cannot be read.
+    PixelImage pixels() const;
     // False when it cannot be written; WHY, when given, then says what went wrong.
     bool savePng(const std::filesystem::path& file, std::string* why = nullptr) const;
     const CanvasRenderer& renderer() const { return *canvas_; }
+    // Text measured as this canvas draws it.
+    TextMeasure& measure() { return canvas_->measure(); }
 
 private:
     SDL_Surface* surface_ = nullptr;

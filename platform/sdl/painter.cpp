@@ -381,6 +381,12 @@ float Painter::textWidth(const std::string& text, float size, bool bold) {
     return w / mapping_.scale;
 }
 
+float Painter::lineSkip(float size, bool bold) {
+    int px = pixelSize(size);
+    TTF_Font* font = px >= 1 ? fonts_.get(px, bold) : nullptr;
+    return font ? TTF_FontLineSkip(font) / mapping_.scale : size;
+}
+
 float Painter::lineHeight(float size, bool bold) {
     int px = pixelSize(size);
     TTF_Font* font = px >= 1 ? fonts_.get(px, bold) : nullptr;

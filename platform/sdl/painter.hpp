@@ -7,6 +7,7 @@
 #include "platform/sdl/font_set.hpp"
 #include "platform/sdl/sdl_libraries.hpp"
 #include "platform/sdl/text_cache.hpp"
+#include "platform/text_fit.hpp"
 #include "platform/widgets.hpp"
 
 #include <SDL.h>
@@ -29,12 +30,12 @@ struct TextStyle {
 // Drawing on one SDL renderer in the terms of the tree: world units (y up from the canvas
 // centre), angles in degrees counter-clockwise. It fits the canvas to the output, keeps the
 // clip stack and caches pictures and rendered texts.
-class Painter {
+class Painter : public TextMeasure {
 public:
     // Throws std::runtime_error when no Korean font is installed. SURFACE, when given, is the
     // one a software RENDERER draws on; opaque fills and plain texts then go into it directly.
     explicit Painter(SDL_Renderer* renderer, const std::string& fontFamily = "", SDL_Surface* surface = nullptr);
-    ~Painter();
+    ~Painter() override;
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
@@ -68,7 +69,8 @@ public:
     // it. Returns the width of the widest line, in canvas units before scaling.
     float text(const std::string& text, const Rect& rect, const TextStyle& style, bool wrap, Vec2 scale = {1, 1},
                float degrees = 0);
-    float textWidth(const std::string& text, float size, bool bold = false);
+    float textWidth(const std::string& text, float size, bool bold = false) override;
+    float lineSkip(float size, bool bold = false) override;
     float lineHeight(float size, bool bold = false);
 
     // Narrows the clip to R as well; false when nothing of R can show. Each push needs a pop.

@@ -3,6 +3,7 @@
 #include "platform/camera.hpp"
 #include "platform/pixel_canvas.hpp"
 #include "platform/sdl/widget_looks.hpp"
+#include "platform/shown_texts.hpp"
 #include "platform/text_cells.hpp"
 #include "platform/ui_events.hpp"
 #include "platform/world.hpp"
@@ -57,11 +58,15 @@ Rect fitted(std::pair<int, int> size, const Rect& r) {
     return {r.cx, r.cy, width * scale, height * scale};
 }
 
-// The colour an image is drawn in: its own, times its button's state.
+// The colour an image is drawn in: its own as the appearance shows it, times its button's state.
 Color shownColor(const Object& o, const Image& img) {
-    if (auto* b = o.getComponent<Button>()) return times(img.color, buttonTint(*b));
-    return img.color;
+    const Color own = o.world().appearance().shown(img.color);
+    if (auto* b = o.getComponent<Button>()) return times(own, buttonTint(*b));
+    return own;
 }
+
+// Fitted sizes kept past this many are dropped together: a screen shows far fewer texts.
+constexpr std::size_t kFittedSizes = 4096;
 
 }  // namespace
 
@@ -88,7 +93,7 @@ void CanvasRenderer::draw(World& world) {
     // Under a backdrop every pixel of the canvas is drawn over, whatever came before it.
     painter_.begin(std::any_of(roots.begin(), roots.end(), [](const Object* r) { return backdropUnder(*r); }));
     for (Object* root : roots) drawObject(world, *root);
-    for (const Dropdown* d : open_) drawDropdownOptions(painter_, *d);
+    for (const Dropdown* d : open_) drawDropdownOptions(painter_, *d, world.appearance());
     painter_.end();
 }
 
@@ -114,6 +119,23 @@ void CanvasRenderer::drawImageAt(World& world, Object& o, const Image* img, cons
     painter_.fill(part, c, radius, degrees, {r.cx, r.cy});
 }
 
+std::size_t CanvasRenderer::FitKeyHash::operator()(const FitKey& k) const {
+    std::size_t h = std::hash<std::string>()(k.text);
+    for (float part : {k.size, k.grown, k.box.x, k.box.y, k.scale}) h = h * 1000003u ^ std::hash<float>()(part);
+    return h ^ static_cast<std::size_t>(k.bold);
+}
+
+float CanvasRenderer::shownSize(const Object& o, const Text& t) {
+    const float grown = grownSize(t.fontSize, o.world().appearance().textScale());
+    if (grown <= t.fontSize) return t.fontSize;
+    FitKey key{t.text(), t.fontSize, grown, t.bold, o.transform().size, painter_.mapping().scale};
+    if (auto found = fitted_.find(key); found != fitted_.end()) return found->second;
+    if (fitted_.size() >= kFittedSizes) fitted_.clear();
+    const float size = fitLabel(o, t, painter_).size;
+    fitted_.emplace(std::move(key), size);
+    return size;
+}
+
 void CanvasRenderer::drawCells(const Text& t, const Rect& r, Vec2 scale) {
     const TextCells cells = layoutCells(t.text(), t.cellWidth);
     const float left = t.align == Align::Left    ? -r.w / 2
@@ -122,7 +144,8 @@ void CanvasRenderer::drawCells(const Text& t, const Rect& r, Vec2 scale) {
     for (std::size_t i = 0; i < cells.characters.size(); ++i) {
         if (cells.characters[i] == " ") continue;
         const Rect cell{r.cx + (left + cells.centres[i]) * scale.x, r.cy, t.cellWidth, r.h};
-        painter_.text(cells.characters[i], cell, {t.fontSize, t.color, Align::Center, t.bold}, false, scale, 0);
+        painter_.text(cells.characters[i], cell, {t.fontSize, t.object().world().appearance().shown(t.color), Align::Center, t.bold},
+                      false, scale, 0);
     }
 }
 
@@ -178,16 +201,19 @@ void CanvasRenderer::drawObject(World& world, Object& o) {
         const Vec2 scale{std::abs(s.x), std::abs(s.y)};
         if (t->cellWidth > 0) drawCells(*t, {p.x, p.y, size.x, size.y}, scale);
         else
-            painter_.text(t->text(), {p.x, p.y, size.x, size.y}, {t->fontSize, t->color, t->align, t->bold},
-                          size.x > 0, scale, worldDegrees(o));
+            painter_.text(t->text(), {p.x, p.y, size.x, size.y},
+                          {shownSize(o, *t), world.appearance().shown(t->color), t->align, t->bold}, size.x > 0, scale,
+                          worldDegrees(o));
     }
-    if (auto* t = o.getComponent<Toggle>()) drawToggle(painter_, *t, r);
+    const Appearance& look = world.appearance();
+    if (auto* t = o.getComponent<Toggle>()) drawToggle(painter_, *t, r, look);
+    if (auto* c = o.getComponent<LineChart>()) drawLineChart(painter_, *c, r, look);
     if (auto* d = o.getComponent<Dropdown>()) {
-        drawDropdown(painter_, *d, r, background);
+        drawDropdown(painter_, *d, r, background, look);
         if (d->expanded) open_.push_back(d);
     }
     if (auto* f = o.getComponent<InputField>()) {
-        drawInputField(painter_, *f, r, background);
+        drawInputField(painter_, *f, r, background, look);
         if (f->focused) focused_ = r;
     }
     // A scroll view shows its children only inside its own rectangle.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sb {
@@ -30,6 +31,8 @@ public:
     void draw(World& world);
     // Where the canvas sat in the output at the last draw.
     const CanvasMapping& mapping() const { return painter_.mapping(); }
+    // Text measured as it is drawn here, for checking how texts fit.
+    TextMeasure& measure() { return painter_; }
     // The focused input field seen in the last draw, in world units.
     const std::optional<Rect>& focusedField() const { return focused_; }
 
@@ -44,11 +47,26 @@ private:
     void collectPictures(World& world, const Object& o, std::vector<std::string>& out);
     // A text set in cells, each character drawn centred in its own cell; turning is not applied.
     void drawCells(const Text& t, const Rect& r, Vec2 scale);
+    // The size T is drawn at: grown with the world's text scale as far as its box has room.
+    float shownSize(const Object& o, const Text& t);
+
+    struct FitKey {
+        std::string text;
+        float size, grown;
+        bool bold;
+        Vec2 box;
+        float scale;
+        bool operator==(const FitKey&) const = default;
+    };
+    struct FitKeyHash {
+        std::size_t operator()(const FitKey& k) const;
+    };
 
     Painter painter_;
     std::vector<const Dropdown*> open_;
     std::optional<Rect> focused_;
     std::set<std::string> reported_;  // missing pictures already written to the log
+    std::unordered_map<FitKey, float, FitKeyHash> fitted_;
     struct Seen {
         float depth;
         Object* object;

@@ -1,6 +1,6 @@
 #include "platform/sdl/text_cache.hpp"
 
-#include "platform/sdl/text_layout.hpp"
+#include "platform/text_layout.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -72,6 +72,7 @@ TEST(ScriptCommand, RefusesNumbersThatCannotBeRunAndSaysWhy) {
         {"drag 1 2 3 1e99", "Y2 must lie within"},
         {"scene 99999999999", "no scene has the index"},
         {"press", "press needs a path"},
+        {"where", "where needs a path"},
         {"jump 3", "unknown command jump"},
     };
     for (const auto& c : cases) {

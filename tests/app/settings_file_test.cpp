@@ -12,10 +12,13 @@ using ::testing::HasSubstr;
 
 TEST(SettingsFile, ReadsWhatIsGivenOverTheDefaults) {
     auto file = test::freshTempDir("settings") / "settings.json";
-    std::ofstream(file) << R"({"homepage": "https://home.example/", "volume": 0.5})";
+    std::ofstream(file) << R"({"homepage": "https://home.example/", "volume": 0.5,
+                               "mapSearchUrl": "https://map.naver.com/p/search/"})";
     AppSettings s = readSettings(file);
     EXPECT_EQ(s.homepageUrl, "https://home.example/");
     EXPECT_EQ(s.volume, 0.5f);
+    EXPECT_EQ(s.mapSearchUrl, "https://map.naver.com/p/search/");
+    EXPECT_EQ(AppSettings{}.mapSearchUrl, "https://map.kakao.com/?q=");
     EXPECT_EQ(s.companionStoreId, AppSettings{}.companionStoreId);
     EXPECT_EQ(readSettings(file.parent_path() / "missing.json").homepageUrl, AppSettings{}.homepageUrl);
 }
@@ -50,6 +53,7 @@ TEST(SettingsFile, ABrokenFileIsAnErrorThatNamesIt) {
         {"{\"volume\": 0.5} trailing", "settings file unreadable"},
         {"{\"volume\": 0.5}{}", "settings file unreadable"},
         {"[1, 2]", "one JSON object"},
+        {"{\"mapSearchUrl\": \"file:///etc/passwd?q=\"}", "mapSearchUrl must be a web address"},
         {"", "settings file unreadable"},
     };
     for (const auto& c : cases) {

@@ -57,8 +57,8 @@ TEST(Automation, StopsWithTheLineNumberOnABadPath) {
 }
 
 TEST(Automation, TapsReachTheButtonUnderTheFingerOnly) {
-    // The game-room tile sits in the left column of the first row of room tiles.
-    auto run = test::runScript("scene mainmenu\ntap 290 540\nactive gameRoom\ntap 5 5\nactive gameRoom\n");
+    // The game-room tile sits in the left column of the first row of room tiles, below today's exercise.
+    auto run = test::runScript("scene mainmenu\ntap 290 1015\nactive gameRoom\ntap 5 5\nactive gameRoom\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.lines(), ElementsAre("1", "1"));
 }

@@ -109,6 +109,7 @@ TEST_F(PhysicsTest, ARayFromTheMainCameraTakesTheNearestBodyUnderThePointer) {
     RigidBody& far = square("far", {0, 0, 2}, 1);
     RigidBody& near = square("near", {0.5f, 0, -1}, 1);
     RigidBody& alone = square("alone", {-4, 3, 0}, 1);
+    buildWalls(world(), *space_, {0, 0, 12, 12}, -3, 3);
 
     struct Case {
         const char* what;
@@ -118,6 +119,7 @@ TEST_F(PhysicsTest, ARayFromTheMainCameraTakesTheNearestBodyUnderThePointer) {
     const Case cases[] = {
         {"the projected centre of a body", {-4, 3, 0}, &alone},
         {"empty space", {4, -3, 0}, nullptr},
+        {"a wall, which only keeps bodies in", {6.5f, 0, 0}, nullptr},
         {"two overlapping bodies: the nearer", {0.2f, 0, -1}, &near},
         {"the far body's part that the near one leaves free", {-0.8f, 0, 2}, &far},
     };

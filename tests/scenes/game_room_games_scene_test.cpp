@@ -382,6 +382,10 @@ TEST_P(GameRoomGames, TheWrongMarkCoversThePressedButtonForASecondAndTheRightMar
     EXPECT_GT(inside.w, 0.85f * ring.w) << "and leaves its middle clear";
     if (!c.answerShown) {
         EXPECT_EQ(at(right).getComponent<Image>()->color, ui::colors::right) << "the right button turns green";
+        Object* badge = at(right).child("rightBadge");
+        ASSERT_NE(badge, nullptr) << "and carries a ring, so it is not told by its colour alone";
+        EXPECT_TRUE(badge->activeInHierarchy());
+        EXPECT_EQ(badge->getComponent<Image>()->color.a, 1.0f);
     }
 }
 

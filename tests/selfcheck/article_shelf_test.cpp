@@ -37,7 +37,7 @@ protected:
         for (const auto& b : at("referRoom" + std::to_string(room) + "/articleList/content").children())
             if (b->alive())
                 out.push_back(b->name() + ": " + b->child("label")->getComponent<Text>()->text() + " / " +
-                              b->child("checked")->getComponent<Text>()->text());
+                              b->child("note")->getComponent<Text>()->text());
         return out;
     }
     std::vector<std::string> blocks() {
@@ -80,7 +80,7 @@ TEST_F(Articles, EachRoomShowsOnlyItsOwn) {
 }
 
 struct Damage {
-    const char* what;
+    const char* name;
     const char* rows;
 };
 
@@ -100,10 +100,11 @@ TEST_P(DamagedArticles, APageWhoseTableCannotGiveItsArticlesSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, DamagedArticles,
-                         ::testing::Values(Damage{"no table", ""},
-                                           Damage{"a room that is not a number", "하나,1,4,제목,2026-12-01,,,글\n"},
-                                           Damage{"no date", "1,1,4,제목,,,,글\n"},
-                                           Damage{"no article of this room", "2,1,4,제목,2026-12-01,,,글\n"}));
+                         ::testing::Values(Damage{"NoTable", ""},
+                                           Damage{"RoomNotANumber", "하나,1,4,제목,2026-12-01,,,글\n"},
+                                           Damage{"NoDate", "1,1,4,제목,,,,글\n"},
+                                           Damage{"NoArticleOfThisRoom", "2,1,4,제목,2026-12-01,,,글\n"}),
+                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST_F(Articles, AnArticleTheTableNoLongerGivesSaysSoInTheReadingPage) {
     press("referRoom/referRoom1Btn");

@@ -1,4 +1,4 @@
-#include "platform/sdl/text_layout.hpp"
+#include "platform/text_layout.hpp"
 
 #include "platform/utf8.hpp"
 

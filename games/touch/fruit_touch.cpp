@@ -18,9 +18,11 @@ void makeWaveEffect(Object& self, TouchWaveGame* game, const Template& plus, con
         if (self.tag() != "Fruit") return;
         self.setTag("");
         game->spawnEffect(plus, "+50", self.worldPosition());
+        game->tallyAnswer(true);
         game->score += 50;
     } else if (self.tag() == "Obstacle") {
         game->spawnEffect(minus, "-50", self.worldPosition());
+        game->tallyAnswer(false);
         game->score -= 50;
     }
 }

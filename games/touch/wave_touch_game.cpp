@@ -135,6 +135,7 @@ void TouchWaveGame::tap(Vec2 canvasPoint) {
         Object& hitObject = *hit->object;
         if (hitObject.tag() == "Fruit") {
             spawnEffect(textEffect, "+50", hit->point);
+            tallyAnswer(true);
             score += kStep;
             --FruitCounter;
             // No longer a target: a second tap in the 0.1 s it still shows lands on it and counts
@@ -143,6 +144,7 @@ void TouchWaveGame::tap(Vec2 canvasPoint) {
             hitObject.destroy(0.1f);
         } else if (hitObject.tag() == "Obstacle") {
             spawnEffect(textEffectMinus, "-50", hit->point);
+            tallyAnswer(false);
             score -= kStep;
         }
     }

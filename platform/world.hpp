@@ -15,6 +15,7 @@
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
 #include "platform/resources.hpp"
+#include "platform/speech.hpp"
 #include "platform/time.hpp"
 #include "platform/ui_events.hpp"
 #include "platform/url_opener.hpp"
@@ -45,6 +46,7 @@ struct Facilities {
     std::unique_ptr<UrlOpener> urls;
     std::unique_ptr<Notifier> notifier;
     std::unique_ptr<HttpClient> http;  // optional: only worlds that talk to a service need one
+    std::unique_ptr<Speech> speech;    // optional: a world without one reads nothing aloud
 };
 
 // A template: a function that builds a fresh subtree under the root it is given.
@@ -158,6 +160,8 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     // Throws std::logic_error when this world was made without one.
     HttpClient& http();
+    // None when this world was made without one.
+    Speech* speech() { return facilities_.speech.get(); }
     // Sentences for the person using the app that no screen asked for (a damaged store, a
     // folder that cannot be written). A notice box takes them when it can show them, so each
     // is shown once.

@@ -12,6 +12,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev
   libsodium-dev libpq-dev postgresql
   libboost-dev
+  libespeak-ng-dev espeak-ng-data
   xvfb xauth
   lintian appstream desktop-file-utils file man-db systemd
 )

@@ -3,6 +3,7 @@
 #include "app/settings_file.hpp"
 #include "platform/curl_http_client.hpp"
 #include "platform/deferred_audio.hpp"
+#include "platform/espeak/espeak_speech.hpp"
 #include "platform/preference_opening.hpp"
 #include "platform/sdl/message_box.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -51,6 +52,7 @@ int runWindowed(const CommandLine& cl, const AppSettings& settings) {
     f.random = std::make_unique<SeededRandom>(cl.seed.value_or(std::random_device{}()));
     f.clock = std::make_unique<SystemClock>();
     f.http = std::make_unique<CurlHttpClient>(CurlOptions{settings.accountCaFile});
+    f.speech = std::make_unique<EspeakSpeech>();
     f.resources = std::move(resources);
     f.log = std::move(log);
     World world(std::move(f));

@@ -9,11 +9,13 @@
 #include "platform/input.hpp"
 #include "platform/notifier.hpp"
 #include "platform/object.hpp"
+#include "platform/object_pool.hpp"
 #include "platform/physics.hpp"
 #include "platform/pictures.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
 #include "platform/resources.hpp"
+#include "platform/speech.hpp"
 #include "platform/time.hpp"
 #include "platform/ui_events.hpp"
 #include "platform/url_opener.hpp"
@@ -44,6 +46,7 @@ struct Facilities {
     std::unique_ptr<UrlOpener> urls;
     std::unique_ptr<Notifier> notifier;
     std::unique_ptr<HttpClient> http;  // optional: only worlds that talk to a service need one
+    std::unique_ptr<Speech> speech;    // optional: a world without one reads nothing aloud
 };
 
 // A template: a function that builds a fresh subtree under the root it is given.
@@ -157,6 +160,8 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     // Throws std::logic_error when this world was made without one.
     HttpClient& http();
+    // None when this world was made without one.
+    Speech* speech() { return facilities_.speech.get(); }
     // Sentences for the person using the app that no screen asked for (a damaged store, a
     // folder that cannot be written). A notice box takes them when it can show them, so each
     // is shown once.
@@ -191,7 +196,9 @@ private:
     // Runs the hooks of OBJECT's subtree and ends its lifetimes; it leaves its parent's list of
     // children when that list is next compacted, so destroying many siblings stays linear.
     void kill(Object& object);
-    void compactTree();
+    // Drops destroyed objects from their parents' lists, freeing them now or at the end of the frame.
+    enum class Freeing { Now, EndOfFrame };
+    void compactTree(Freeing freeing);
     void removeComponent(Component& component);
     // Takes B out of the frame's lists (its places become holes, compacted later).
     void forget(Behaviour& b);
@@ -207,6 +214,9 @@ private:
     std::vector<std::string> userNotices_;
 
     Facilities facilities_;
+    // Before everything that holds objects or components, so it outlives them.
+    std::shared_ptr<LifetimeTable> lifetimes_ = std::make_shared<LifetimeTable>();
+    ObjectPool objectPool_{Object::poolBlockSize()};
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<PhysicsWorld> physics_;
     Time time_;
@@ -249,7 +259,6 @@ private:
     bool quitRequested_ = false;
     std::function<void(World&)> drawer_;
     std::unique_ptr<EventSystem> events_;
-    bool tearingDown_ = false;
 };
 
 }  // namespace sb

@@ -8,6 +8,7 @@
 #include "records/record_keeper.hpp"
 #include "scenes/appearance_rows.hpp"
 #include "scenes/settings_page.hpp"
+#include "services/read_aloud.hpp"
 #include "services/start_popup_view.hpp"
 #include "services/saved_data/data_controller.hpp"
 #include "services/sound_objects.hpp"
@@ -64,6 +65,7 @@ void buildMainMenuScene(World& world, const AppSettings& settings) {
     world.create("DataController").addComponent<DataController>();
     RecordKeeper::Instance(world);
     SoundObjects sounds = buildSoundObjects(world, canvas);
+    world.create("ReadAloud", &canvas).addComponent<ReadAloud>();
     Object& menuObject = world.create("MainMenu", &canvas);
     auto& menu = menuObject.addComponent<MainMenu>();
     menu.companionStoreId = settings.companionStoreId;

@@ -1,8 +1,11 @@
 #include "scenes/settings_page.hpp"
 
 #include "scenes/menu_layout.hpp"
+
+#include <algorithm>
 #include "services/comfort_sound.hpp"
 #include "services/form_builders.hpp"
+#include "services/read_aloud.hpp"
 #include "services/stack_layout.hpp"
 
 namespace sb {
@@ -49,6 +52,20 @@ void addSoundRows(World& world, Object& rows) {
                    .choices = {{"켜기", 0}, {"끄기", 1}}, .applied = apply});
 }
 
+void addReadAloudRow(World& world, Object& rows) {
+    addSettingRow(world, rows,
+                  {.name = "readAloudRow",
+                   .caption = "소리로 읽어 주기",
+                   .setting = comfort::readAloud,
+                   .choices = {{"켜기", 1}, {"끄기", 0}},
+                   .note = "게임 설명과 문제, 보기를 천천히 소리 내어 읽어 드립니다.",
+                   .applied = [&world](int on) {
+                       if (ReadAloud* reader = ReadAloud::of(world); reader && !on) reader->Stop();
+                   },
+                   .available = [&world] { return ReadAloud::available(world); },
+                   .unavailableNote = "이 기기에 한국어 음성이 없어 읽어 드릴 수 없습니다."});
+}
+
 // Options side by side across the row, at height Y from the row's centre.
 void addChoices(World& world, Object& row, SettingRow& setting, const std::vector<SettingChoice>& choices, float y) {
     const auto n = static_cast<float>(choices.size());
@@ -83,25 +100,32 @@ Object& buildSettingsPage(World& world, Object& canvas, MainMenu& menu) {
     rows.addComponent<StackLayout>();
     addPaceRow(world, rows);
     addSoundRows(world, rows);
+    addReadAloudRow(world, rows);
     page.setActive(false);
     menu.settingsPage = page;
     return rows;
 }
 
 SettingRow& addSettingRow(World& world, Object& rows, const SettingRowSpec& spec) {
-    const float noteHeight = spec.note.empty() ? 0 : ui::wrappedHeight(spec.note, ui::sizes::body, kRowWidth - 2 * kInset);
+    const float textWidth = kRowWidth - 2 * kInset;
+    const float noteHeight = std::max(spec.note.empty() ? 0 : ui::wrappedHeight(spec.note, ui::sizes::body, textWidth),
+                                      spec.unavailableNote.empty() ? 0 : ui::wrappedHeight(spec.unavailableNote, ui::sizes::body, textWidth));
     const float height = kInset + kCaptionHeight + (noteHeight > 0 ? noteHeight + kGap : 0) + kGap + kButtonHeight + kInset;
     Object& row = ui::panel(world, rows, spec.name, {0, 0, kRowWidth, height}, ui::colors::paper, 32);
     auto& setting = row.addComponent<SettingRow>();
     setting.setting = spec.setting;
     setting.applied = spec.applied;
+    setting.available = spec.available;
+    setting.note = spec.note;
+    setting.unavailableNote = spec.unavailableNote;
     float top = height / 2 - kInset;
     ui::label(world, row, "caption", spec.caption, {0, top - kCaptionHeight / 2, kRowWidth - 2 * kInset, kCaptionHeight},
               ui::sizes::heading, ui::colors::ink, Align::Left, true);
     top -= kCaptionHeight;
     if (noteHeight > 0) {
-        ui::label(world, row, "note", spec.note, {0, top - kGap - noteHeight / 2, kRowWidth - 2 * kInset, noteHeight},
-                  ui::sizes::body, ui::colors::softInk, Align::Left);
+        setting.noteText = &ui::labelOf(ui::label(world, row, "note", spec.note,
+                                                  {0, top - kGap - noteHeight / 2, textWidth, noteHeight},
+                                                  ui::sizes::body, ui::colors::softInk, Align::Left));
         top -= noteHeight + kGap;
     }
     const float buttonsY = top - kGap - kButtonHeight / 2;

@@ -26,6 +26,9 @@ struct SettingRowSpec {
     int step = 10;
     std::string note;
     std::function<void(int value)> applied;  // puts a new value into effect; may be empty
+    // Whether the setting can take effect here, and the note shown in place of NOTE when not.
+    std::function<bool()> available;
+    std::string unavailableNote;
 };
 
 // The page "settingsPage" ("설정"), hidden, with its way back home in the title bar and a

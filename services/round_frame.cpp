@@ -4,6 +4,7 @@
 #include "platform/world.hpp"
 #include "services/answer_marks.hpp"
 #include "services/game_popup_mgr.hpp"
+#include "services/read_aloud.hpp"
 #include "services/round_record.hpp"
 #include "services/ui_builders.hpp"
 
@@ -240,6 +241,7 @@ void RoundGame::recordRound(bool finished) {
 void RoundGame::endRound() {
     playtime = 0;
     isGameOver = true;
+    if (ReadAloud* reader = ReadAloud::of(world())) reader->Stop();
     recordRound(true);
     Object* popup = gamePopUp.get();
     if (!popup) {

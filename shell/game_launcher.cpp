@@ -1,6 +1,7 @@
 #include "shell/game_launcher.hpp"
 
 #include "platform/world.hpp"
+#include "services/read_aloud.hpp"
 #include "services/ui_builders.hpp"
 
 #include <exception>
@@ -37,9 +38,12 @@ void GameLauncher::showInstruction() {
     if (tutorialText_) (startPopUp.get()->*tutorialText_)();
     // An instruction of the game's own goes on the how-to card too, whose general text speaks of
     // answer buttons such a game may not have.
-    if (instruction.empty()) return;
-    if (startPopUp->popUpText) startPopUp->popUpText->set(instruction);
-    if (startPopUp->tutoPopUpText) startPopUp->tutoPopUpText->set(instruction);
+    if (!instruction.empty()) {
+        if (startPopUp->popUpText) startPopUp->popUpText->set(instruction);
+        if (startPopUp->tutoPopUpText) startPopUp->tutoPopUpText->set(instruction);
+    }
+    if (ReadAloud* reader = ReadAloud::of(world()); reader && startPopUp->popUpText)
+        reader->Say(startPopUp->popUpText->text());
 }
 
 bool GameLauncher::open() {
@@ -85,6 +89,7 @@ void GameLauncher::Leave() {
     if (panel_) panel_->setActive(false);
     if (startPopUp && startPopUp->object().activeSelf()) startPopUp->GameStart();
     world().time().timeScale = 1;
+    if (ReadAloud* reader = ReadAloud::of(world())) reader->Stop();
     if (group) group->setActive(true);
     if (bgm) bgm->ChangeBGMForLobby();
 }

@@ -16,9 +16,12 @@ void SettingRow::choose(int value) {
 
 void SettingRow::refresh() {
     const int now = value();
+    const bool usable = !available || available();
+    if (Text* t = noteText.get()) t->set(usable ? note : unavailableNote);
     for (const Option& option : options) {
         Button* b = option.button.get();
         if (!b) continue;
+        b->interactable = usable;
         const bool lit = option.value == now;
         if (Image* image = b->object().getComponent<Image>()) image->color = lit ? ui::colors::action : ui::colors::muted;
         if (Text* text = b->object().getComponentInChildren<Text>()) text->color = lit ? ui::colors::actionText : ui::colors::ink;

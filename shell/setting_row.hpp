@@ -22,6 +22,11 @@ public:
     Ref<Text> levelText;          // a level row
     // What puts a stored value into effect everywhere (the sound levels, say); may be empty.
     std::function<void(int value)> applied;
+    // Whether the setting can take effect here; when it cannot, the row's buttons are off and
+    // its note says why. Empty: always.
+    std::function<bool()> available;
+    Ref<Text> noteText;
+    std::string note, unavailableNote;
 
     void onEnable() override { refresh(); }
     // Stores VALUE, shows it and applies it; a store that refuses it is told to the person.

@@ -47,6 +47,14 @@ void WordQuiz::InitQuizGame(std::int32_t level) {
     drawQuestion();
 }
 
+std::string WordQuiz::questionAloud() const {
+    const Text* question = Ques.get();
+    if (!settings_.readsAloud || !question) return {};
+    std::string text = question->text() + ". 보기, ";
+    for (std::size_t i = 0; i < answers.size(); ++i) text += (i ? ", " : "") + answers[i];
+    return text + ".";
+}
+
 void WordQuiz::drawQuestion() {
     easyA2.clear();
     GetRandomQEasy();

@@ -17,6 +17,7 @@ struct WordQuizSettings {
     bool lineBreaks = false;       // every letter "n" of a question (a "\n" in the cell) breaks the line
     RewardTiming reward = {};
     bool idlesColoursOnShuffle = true;
+    bool readsAloud = false;  // its question and answers are plain words, fit to be read aloud
 };
 
 // A four-choice quiz over a table: a question, four answers (the right one and three drawn from the
@@ -40,6 +41,7 @@ protected:
     RewardTiming reward() const override { return settings_.reward; }
     bool idlesColoursOnShuffle() const override { return settings_.idlesColoursOnShuffle; }
     void drawQuestion() override;
+    std::string questionAloud() const override;
 
     // Reads the table and fills the question lists of level LEVEL.
     void InitQuizGame(std::int32_t level);
@@ -60,13 +62,13 @@ private:
 
 class QuizAntonym : public WordQuiz {
 public:
-    QuizAntonym() : WordQuiz({.table = "Antonym", .bestScoreName = "Antonym", .logsDraws = true}) {}
+    QuizAntonym() : WordQuiz({.table = "Antonym", .bestScoreName = "Antonym", .logsDraws = true, .readsAloud = true}) {}
     void InitAntonymGame(std::int32_t level) { InitQuizGame(level); }
 };
 
 class QuizSynonym : public WordQuiz {
 public:
-    QuizSynonym() : WordQuiz({.table = "Synonym", .bestScoreName = "Synonym"}) {}
+    QuizSynonym() : WordQuiz({.table = "Synonym", .bestScoreName = "Synonym", .readsAloud = true}) {}
     void InitSynonymGame(std::int32_t level) { InitQuizGame(level); }
 };
 

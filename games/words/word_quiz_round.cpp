@@ -1,10 +1,24 @@
 #include "games/words/word_quiz_round.hpp"
 
+#include "services/read_aloud.hpp"
+
 namespace sb {
 
 void WordQuizRound::awake() {
     ResetGame();
     if (Object* o = world().find("SoundManager")) soundManager = o->getComponent<SoundManager>();
+}
+
+void WordQuizRound::update() {
+    RoundGame::update();
+    readQuestion();
+}
+
+void WordQuizRound::readQuestion() {
+    if (!readPending_ || world().time().timeScale == 0) return;
+    readPending_ = false;
+    if (isGameOver) return;
+    if (ReadAloud* reader = ReadAloud::of(world())) reader->Say(questionAloud());
 }
 
 void WordQuizRound::ResetGame() {
@@ -39,6 +53,7 @@ void WordQuizRound::SetAnswers() {
         if (Object* o = answerBtn[i].get())
             if (Text* t = o->getComponentInChildren<Text>()) t->set(answers[i]);
     openAnswers();
+    readPending_ = true;
 }
 
 void WordQuizRound::pressed(int index) {

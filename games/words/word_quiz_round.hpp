@@ -35,6 +35,7 @@ public:
 
     // The creation step: a fresh round, then the sound object.
     void awake() override;
+    void update() override;
 
     void ResetGame();
     void Bt0Click();
@@ -63,6 +64,9 @@ protected:
     virtual void lightUp();
     // Runs once the next question is on screen, to return the displays to rest.
     virtual void settle() {}
+    // What is read aloud once a question and its answers show (when the settings ask for it);
+    // nothing by default.
+    virtual std::string questionAloud() const { return {}; }
 
     void switchOnAnswers();
     // Spawns MARK over the pressed answer button.
@@ -71,6 +75,10 @@ protected:
     std::int32_t draw(std::size_t count);
 
 private:
+    // Reads the question shown aloud from the frame after it shows, once time runs: one drawn as
+    // the start popup opens is read when the popup closes.
+    void readQuestion();
+    bool readPending_ = false;
     void pressed(int index);
     Object* pressedButton() const;
 };

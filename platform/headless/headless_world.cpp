@@ -38,6 +38,13 @@ HeadlessWorld makeHeadlessWorld(HeadlessOptions options) {
         hw.notifications = notifier.get();
         f.notifier = std::move(notifier);
     }
+    if (options.speech) {
+        f.speech = std::move(options.speech);
+    } else {
+        auto speech = std::make_unique<RecordingSpeech>();
+        hw.speech = speech.get();
+        f.speech = std::move(speech);
+    }
     if (options.http) {
         f.http = std::move(options.http);
     } else {

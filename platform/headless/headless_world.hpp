@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/headless/recording_audio.hpp"
+#include "platform/headless/recording_speech.hpp"
 #include "platform/headless/scripted_http_client.hpp"
 #include "platform/world.hpp"
 
@@ -16,6 +17,7 @@ struct HeadlessOptions {
     std::unique_ptr<Resources> resources;    // empty: the shipped resources
     std::unique_ptr<HttpClient> http;        // empty: a ScriptedHttpClient
     std::unique_ptr<Notifier> notifier;      // empty: a RecordingNotifier
+    std::unique_ptr<Speech> speech;          // empty: a RecordingSpeech
     bool echoLog = false;
     const char* vfs = nullptr;               // the preference store's SQLite file layer; null: the default
 };
@@ -29,6 +31,7 @@ struct HeadlessWorld {
     RecordingNotifier* notifications = nullptr;
     RecordingLog* log = nullptr;
     ScriptedHttpClient* http = nullptr;      // nullptr when a real client was given
+    RecordingSpeech* speech = nullptr;       // nullptr when a real speech was given
     std::filesystem::path dataDir;
 };
 

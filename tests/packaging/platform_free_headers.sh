@@ -11,7 +11,7 @@ for layer in sarangbang_platform sarangbang_services sarangbang_behaviours saran
     exit 1
   fi
 done
-if grep -lE '/SDL2/|/fontconfig/|/X11/|/platform/(sdl|headless)/' "${lists[@]}"; then
+if grep -lE '/SDL2/|/fontconfig/|/X11/|/platform/(sdl|headless|espeak)/|/espeak-ng/' "${lists[@]}"; then
   echo "platform_free_headers.sh: the files above read a desktop header" >&2
   exit 1
 fi

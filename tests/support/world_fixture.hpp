@@ -22,6 +22,7 @@ protected:
     RecordingAudio& audio() { return *hw_.audio; }
     RecordingLog& log() { return *hw_.log; }
     RecordingUrlOpener& urls() { return *hw_.urls; }
+    RecordingSpeech& speech() { return *hw_.speech; }
     void frames(int n, float dt = kFrame) {
         for (int i = 0; i < n; ++i) world().frame(dt);
     }

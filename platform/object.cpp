@@ -4,15 +4,45 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <new>
 #include <stdexcept>
 
 namespace sb {
 
 World& Component::world() const { return object_->world(); }
 
-Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+    lifetime_.begin(*world.lifetimes_);
+}
 
 Object::~Object() = default;
+
+namespace {
+
+// Room before each object for the pool it came from, keeping the object's alignment.
+constexpr std::size_t kPoolNote = alignof(std::max_align_t);
+
+ObjectPool*& poolNoteOf(void* object) {
+    return *reinterpret_cast<ObjectPool**>(static_cast<std::byte*>(object) - kPoolNote);
+}
+
+}  // namespace
+
+std::size_t Object::poolBlockSize() { return kPoolNote + sizeof(Object); }
+
+void* Object::operator new(std::size_t size, World& world) {
+    if (size != sizeof(Object)) throw std::bad_alloc();
+    void* object = static_cast<std::byte*>(world.objectPool_.take()) + kPoolNote;
+    poolNoteOf(object) = &world.objectPool_;
+    return object;
+}
+
+void Object::operator delete(void* object) {
+    if (object) poolNoteOf(object)->give(static_cast<std::byte*>(object) - kPoolNote);
+}
+
+void Object::operator delete(void* object, World&) { operator delete(object); }
 
 void Object::setActive(bool on) {
     if (activeSelf_ == on) return;
@@ -105,6 +135,7 @@ void Object::setAsLastSibling() {
 
 void Object::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->lifetime_.begin(*world_->lifetimes_);
     Component& c = *component;
     components_.push_back(std::move(component));
     world_->registerComponent(c);

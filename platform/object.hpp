@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/component.hpp"
+#include "platform/component_list.hpp"
 #include "platform/geometry.hpp"
 #include "platform/ref.hpp"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -25,6 +27,10 @@ class Object {
 public:
     Object(World& world, std::string name);
     ~Object();
+    // Objects live in their world's pool; the block remembers the pool, so deleting one needs no world.
+    static void* operator new(std::size_t size, World& world);
+    static void operator delete(void* object);
+    static void operator delete(void* object, World& world);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -78,7 +84,7 @@ public:
             if (auto* t = c->alive() ? c->getComponentInChildren<T>() : nullptr) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    std::span<const std::unique_ptr<Component>> components() const { return components_.items(); }
 
     // Marks this object for destruction at the end of the frame.
     void destroy();
@@ -87,6 +93,8 @@ public:
 
 private:
     friend class World;
+    // The size of a pool block for one object and its note of the pool.
+    static std::size_t poolBlockSize();
     void attach(std::unique_ptr<Component> component);
     void refreshHierarchy(bool parentActive);
     std::unique_ptr<Object> detach();
@@ -103,7 +111,7 @@ private:
     Transform transform_;
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 }  // namespace sb

@@ -53,9 +53,10 @@ World::World(Facilities facilities) : facilities_(std::move(facilities)) {
 
 World::~World() {
     // Teardown frees silently: hooks belong to the running app (applicationQuit), not to cleanup.
-    tearingDown_ = true;
-    for (auto& r : roots_) kill(*r);
-    compactTree();
+    // Every handle reads empty before anything is freed, so what a destructor still reaches
+    // through one is left alone; then the tree goes in one walk.
+    lifetimes_->close();
+    roots_.clear();
     graveyard_.clear();
     componentGraveyard_.clear();
 }
@@ -200,7 +201,7 @@ void World::runEndOfFrame() {
 }
 
 Object& World::create(const std::string& name, Object* parent) {
-    auto owned = std::make_unique<Object>(*this, name);
+    std::unique_ptr<Object> owned(new (*this) Object(*this, name));
     Object& o = *owned;
     o.parent_ = parent;
     o.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
@@ -343,10 +344,7 @@ void World::removeComponent(Component& component) {
         forget(*b);
     }
     component.lifetime_.end();
-    auto& owned = component.object().components_;
-    auto it = std::find_if(owned.begin(), owned.end(), [&](auto& c) { return c.get() == &component; });
-    componentGraveyard_.push_back(std::move(*it));
-    owned.erase(it);
+    componentGraveyard_.push_back(component.object().components_.take(component));
 }
 
 HttpClient& World::http() {
@@ -357,7 +355,7 @@ HttpClient& World::http() {
 void World::destroyImmediate(Object& object) {
     if (!object.alive()) return;
     kill(object);
-    compactTree();
+    compactTree(Freeing::EndOfFrame);
 }
 
 void World::forget(Behaviour& b) {
@@ -381,7 +379,7 @@ void World::kill(Object& object) {
     for (std::size_t i = 0; i < subtree.size(); ++i)
         for (auto& c : subtree[i]->children_)
             if (!c->dying_) subtree.push_back(c.get());
-    for (auto it = subtree.rbegin(); it != subtree.rend() && !tearingDown_; ++it) {
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         Object* o = *it;
         for (auto& c : o->components_)
             if (auto* b = c->asBehaviour()) {
@@ -411,11 +409,17 @@ void World::kill(Object& object) {
     }
 }
 
-void World::compactTree() {
-    auto drop = [this](std::vector<std::unique_ptr<Object>>& list) {
-        std::erase_if(list, [this](std::unique_ptr<Object>& o) {
+void World::compactTree(Freeing freeing) {
+    // A destroyed parent's list goes whole with the parent; set aside first, since freeing may
+    // reach it through another list.
+    for (Object* parent : toCompact_)
+        if (parent->dying_) parent->listedForCompaction_ = false;
+    std::erase_if(toCompact_, [](Object* parent) { return parent->dying_; });
+    auto drop = [&](std::vector<std::unique_ptr<Object>>& list) {
+        std::erase_if(list, [&](std::unique_ptr<Object>& o) {
             if (!o->dying_) return false;
-            graveyard_.push_back(std::move(o));
+            if (freeing == Freeing::EndOfFrame) graveyard_.push_back(std::move(o));
+            else o.reset();
             return true;
         });
     };
@@ -429,16 +433,23 @@ void World::compactTree() {
 }
 
 void World::flushDestroyed() {
-    auto pending = std::move(toDestroy_);
-    toDestroy_.clear();
-    for (auto& r : pending)
-        if (Object* o = r.get()) kill(*o);
-    auto components = std::move(componentsToDestroy_);
-    componentsToDestroy_.clear();
-    for (auto& r : components)
-        if (Component* c = r.get()) removeComponent(*c);
-    compactTree();
+    // The lists go before the destroyed things are freed: a large block freed after many small
+    // ones makes the allocator sort all of them at once.
+    {
+        auto pending = std::move(toDestroy_);
+        toDestroy_.clear();
+        for (auto& r : pending)
+            if (Object* o = r.get()) kill(*o);
+    }
+    {
+        auto components = std::move(componentsToDestroy_);
+        componentsToDestroy_.clear();
+        for (auto& r : components)
+            if (Component* c = r.get()) removeComponent(*c);
+    }
     std::erase_if(toStart_, [](Behaviour* b) { return !b->alive(); });
+    // This is the end of the frame: what is destroyed is freed as it leaves the tree.
+    compactTree(Freeing::Now);
     if (behaviourHoles_ * 2 > behaviours_.size()) {
         std::erase(behaviours_, nullptr);
         for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
@@ -477,10 +488,12 @@ void World::applySceneChange() {
 }
 
 void World::loadNow(int index) {
-    std::vector<Object*> leaving;
-    for (auto& r : roots_)
-        if (!r->persistent_ && r->alive()) leaving.push_back(r.get());
-    for (Object* o : leaving) kill(*o);
+    {
+        std::vector<Object*> leaving;
+        for (auto& r : roots_)
+            if (!r->persistent_ && r->alive()) leaving.push_back(r.get());
+        for (Object* o : leaving) kill(*o);
+    }
     flushDestroyed();
     onDemand_.clear();
     sceneName_ = scenes_[index].name;

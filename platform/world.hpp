@@ -9,6 +9,7 @@
 #include "platform/input.hpp"
 #include "platform/notifier.hpp"
 #include "platform/object.hpp"
+#include "platform/object_pool.hpp"
 #include "platform/physics.hpp"
 #include "platform/pictures.hpp"
 #include "platform/preferences.hpp"
@@ -195,7 +196,9 @@ private:
     // Runs the hooks of OBJECT's subtree and ends its lifetimes; it leaves its parent's list of
     // children when that list is next compacted, so destroying many siblings stays linear.
     void kill(Object& object);
-    void compactTree();
+    // Drops destroyed objects from their parents' lists, freeing them now or at the end of the frame.
+    enum class Freeing { Now, EndOfFrame };
+    void compactTree(Freeing freeing);
     void removeComponent(Component& component);
     // Takes B out of the frame's lists (its places become holes, compacted later).
     void forget(Behaviour& b);
@@ -211,6 +214,9 @@ private:
     std::vector<std::string> userNotices_;
 
     Facilities facilities_;
+    // Before everything that holds objects or components, so it outlives them.
+    std::shared_ptr<LifetimeTable> lifetimes_ = std::make_shared<LifetimeTable>();
+    ObjectPool objectPool_{Object::poolBlockSize()};
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<PhysicsWorld> physics_;
     Time time_;
@@ -253,7 +259,6 @@ private:
     bool quitRequested_ = false;
     std::function<void(World&)> drawer_;
     std::unique_ptr<EventSystem> events_;
-    bool tearingDown_ = false;
 };
 
 }  // namespace sb

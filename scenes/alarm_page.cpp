@@ -2,6 +2,7 @@
 
 #include "scenes/menu_layout.hpp"
 #include "services/form_builders.hpp"
+#include "services/stack_layout.hpp"
 #include "tools/medi_alarm_manager.hpp"
 
 namespace sb {
@@ -71,10 +72,16 @@ void buildAlarmPage(World& world, Object& canvas, MainMenu& menu) {
     manager.rowHeight = kRowHeight;
     manager.alarmSet = {"alarmSet", [&world](Object& root) { buildRow(world, root); }};
     manager.alarm = {"alarm", [&world](Object& root) { buildListEntry(world, root); }};
-    manager.alarmSetParent = ui::place(world.create("alarmSetParent", &page), {0, 520, 1040, 10});
-    ui::label(world, page, "listTitle", "맞춰 둔 알람", {0, -430, 1000, 100}, ui::sizes::heading, ui::colors::action,
+    // Rows and the list scroll together, so any number of alarms stays in reach and apart.
+    Object& list = ui::scrollArea(world, page, "alarmScroll", {0, -10, 1040, 1500}, 1500);
+    list.parent()->getComponent<Image>()->color = ui::colors::paper;
+    auto& stack = list.addComponent<StackLayout>();
+    stack.spacing = 40;
+    stack.padding = 30;
+    manager.alarmSetParent = ui::place(world.create("alarmSetParent", &list), {0, 0, 1040, kRowHeight});
+    ui::label(world, list, "listTitle", "맞춰 둔 알람", {0, 0, 1000, 100}, ui::sizes::heading, ui::colors::action,
               Align::Center, true);
-    manager.alarmParent = ui::place(world.create("alarmParent", &page), {0, -530, 1000, 10});
+    manager.alarmParent = ui::place(world.create("alarmParent", &list), {0, 0, 1000, 0});
     manager.statusText = ui::label(world, page, "statusText", "", {0, -860, 1000, 160}, ui::sizes::body,
                                    ui::colors::warning, Align::Center, true)
                              .getComponent<Text>();

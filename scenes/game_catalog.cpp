@@ -6,7 +6,7 @@ namespace sb {
 
 const std::vector<GameGroup>& gameGroups() {
     static const std::vector<GameGroup> groups = {
-        {"game1", "낱말 게임", "뜻이 반대인 말, 비슷한 말", Area::Words,
+        {"game1", "낱말 게임", "반대말, 비슷한 말, 흉내말", Area::Words,
          {{"QuizAntonym", "반대말 찾기", 20, true},
           {"QuizSynonym", "비슷한 말 찾기", 21, true},
           {"QuizEuisung", "소리 흉내말", 23, true},

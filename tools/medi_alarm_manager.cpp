@@ -8,6 +8,20 @@ namespace {
 
 int hour24(int hour, bool am) { return hour % 12 + (am ? 0 : 12); }
 
+constexpr float kEntryStep = 110;
+
+// Puts OBJECTS one under another from the top of PARENT, STEP apart, and makes PARENT as tall as
+// they are, so the page's scrolling stack keeps the rows, the list title and the list apart.
+void stackFromTop(Object& parent, const std::vector<Object*>& objects, float step) {
+    const float height = step * static_cast<float>(objects.size());
+    parent.transform().size.y = height;
+    float y = height / 2 - step / 2;
+    for (Object* o : objects) {
+        o->transform().localPosition = {0, y, 0};
+        y -= step;
+    }
+}
+
 }  // namespace
 
 double secondsUntil(const LocalDateTime& now, int hour, int minute, bool am, bool everyDay) {
@@ -41,12 +55,10 @@ AlarmSet& MediAlarmManager::addRow(int alarmId) {
 void MediAlarmManager::layOutRows() {
     Object* parent = alarmSetParent.get();
     if (!parent) return;
-    float y = 0;
-    for (const auto& child : parent->children()) {
-        if (!child->getComponent<AlarmSet>()) continue;
-        child->transform().localPosition = {0, y, 0};
-        y -= rowHeight;
-    }
+    std::vector<Object*> rows;
+    for (const auto& child : parent->children())
+        if (child->getComponent<AlarmSet>()) rows.push_back(child.get());
+    stackFromTop(*parent, rows, rowHeight);
 }
 
 std::vector<AlarmSet*> MediAlarmManager::setRows() const {
@@ -106,18 +118,19 @@ void MediAlarmManager::BackBtnPrintAlarm() {
     alarmGroup.clear();
     const LocalDateTime today = world().clock().now();
     const std::string date = std::to_string(today.month) + "월 " + std::to_string(today.day) + "일";
-    float y = 0;
+    Object& parent = alarmParent.get() ? *alarmParent.get() : object();
+    std::vector<Object*> entries;
     for (AlarmSet* set : setRows()) {
         if (!set) continue;
-        Object& entry = world().spawn(alarm, alarmParent.get() ? alarmParent.get() : &object());
-        entry.transform().localPosition = {0, y, 0};
+        Object& entry = world().spawn(alarm, &parent);
         entry.setName("alarm" + std::to_string(alarmGroup.size()));
-        y -= 110;
+        entries.push_back(&entry);
         alarmGroup.push_back(Ref<Object>(&entry));
         if (auto* print = entry.getComponent<AlarmPrint>())
             print->StartAlarmPrint(koreanTime(set->hour, set->minuate, set->meridiem) + " (" +
                                    (set->everyDay ? std::string("매일") : date) + ")");
     }
+    if (alarmParent.get()) stackFromTop(parent, entries, kEntryStep);
 }
 
 void MediAlarmManager::SaveAlarms() {

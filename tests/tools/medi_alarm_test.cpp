@@ -107,6 +107,22 @@ TEST(MediAlarm, LeavingTwiceKeepsOnePendingNotificationPerAlarmAndARemovedRowWit
     EXPECT_THAT(app.list(), ElementsAre("오후 8시 0분 (12월 24일)", "오후 3시 30분 (12월 24일)"));
 }
 
+TEST(MediAlarm, ManyAlarmsKeepTheRowsTheListTitleAndTheListApart) {
+    App app(test::freshTempDir("alarm-many"));
+    for (int id = 1; id <= 5; ++id) app.set(id, id, 0, false);
+    app.back();
+    app.press("alarmBtn");
+    app.hw.world->frame(test::kFrame);
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (int id = 1; id <= 6; ++id) shown.push_back({"row " + std::to_string(id), app.at("alarmSet" + std::to_string(id)).worldRect()});
+    shown.push_back({"list title", app.at("listTitle").worldRect()});
+    for (const auto& entry : app.at("alarmParent").children()) shown.push_back({entry->name(), entry->worldRect()});
+    ASSERT_EQ(shown.size(), 12u);
+    for (std::size_t a = 0; a < shown.size(); ++a)
+        for (std::size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_FALSE(shown[a].second.overlaps(shown[b].second)) << shown[a].first << " and " << shown[b].first;
+}
+
 TEST(MediAlarm, TheRowsComeBackAfterARestartAndADamagedFileStartsEmpty) {
     const auto dir = test::freshTempDir("alarm-restart");
     {

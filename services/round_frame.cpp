@@ -46,11 +46,15 @@ std::string durationText(float seconds) {
     return std::to_string(minutes) + "분" + (rest ? " " + std::to_string(rest) + "초" : "");
 }
 
+std::string RoundGame::lengthRule() const {
+    return length_ ? "한 판은 " + durationText(*length_) + " 동안 해요.\n"
+                   : "시간 제한 없이 해요.\n다 하시면 '마치기'를 누르세요.\n";
+}
+
 std::string RoundGame::roundRules() const {
-    if (!length_)
-        return "시간 제한 없이 해요.\n다 하시면 '마치기'를 누르세요.\n정답 하나에 1점씩 얻어요.";
-    return "한 판은 " + durationText(*length_) + " 동안 해요.\n정답을 맞히면 " +
-           std::to_string(pointsPerRightAnswer()) + "점을 얻어요.\n틀려도 점수는 줄지 않아요.";
+    if (!length_) return lengthRule() + "정답 하나에 1점씩 얻어요.";
+    return lengthRule() + "정답을 맞히면 " + std::to_string(pointsPerRightAnswer()) +
+           "점을 얻어요.\n틀려도 점수는 줄지 않아요.";
 }
 
 std::string RoundGame::paceLine() const {

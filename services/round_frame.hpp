@@ -85,6 +85,8 @@ public:
     // The how-to card's lines about the round begun: how long it lasts, what a right answer
     // gives, what a wrong one costs. A game whose round differs overrides them.
     virtual std::string roundRules() const;
+    // The card's first lines: how long this round lasts, or how a round without a clock ends.
+    std::string lengthRule() const;
     // The start popup's line on the pace of the round begun and how long it lasts.
     std::string paceLine() const;
 

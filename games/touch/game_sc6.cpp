@@ -43,10 +43,7 @@ void GameSC6::ResetGame() {
 
 std::string GameSC6::roundRules() const {
     const std::string points = std::to_string(tapStep());
-    const auto seconds = pacedSeconds(pace(), roundSeconds());
-    const std::string length = seconds ? "한 판은 " + durationText(*seconds) + " 동안 해요.\n"
-                                       : "시간 제한 없이 해요.\n다 하시면 '마치기'를 누르세요.\n";
-    return length + "반디를 누르면 " + points + "점을 얻어요." +
+    return lengthRule() + "반디를 누르면 " + points + "점을 얻어요." +
            (lv == 2 ? "\n박쥐를 누르면 " + points + "점이 줄어요." : std::string());
 }
 

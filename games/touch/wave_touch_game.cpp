@@ -134,18 +134,18 @@ void TouchWaveGame::tap(Vec2 canvasPoint) {
     if (auto hit = raycastFromMainCamera(world(), canvasPoint)) {
         Object& hitObject = *hit->object;
         if (hitObject.tag() == "Fruit") {
-            spawnEffect(textEffect, "+50", hit->point);
+            spawnEffect(textEffect, "+" + std::to_string(tapStep()), hit->point);
             tallyAnswer(true);
-            score += kStep;
+            score += tapStep();
             --FruitCounter;
             // No longer a target: a second tap in the 0.1 s it still shows lands on it and counts
             // for nothing, rather than passing through to what lies behind.
             hitObject.setTag("");
             hitObject.destroy(0.1f);
         } else if (hitObject.tag() == "Obstacle") {
-            spawnEffect(textEffectMinus, "-50", hit->point);
+            spawnEffect(textEffectMinus, "-" + std::to_string(tapStep()), hit->point);
             tallyAnswer(false);
-            score -= kStep;
+            score -= tapStep();
         }
     }
     // A wave still coming is not started twice by a tap while it comes.
@@ -163,7 +163,8 @@ Object& TouchWaveGame::spawnEffect(const Template& effect, const std::string& te
 
 std::string TouchWaveGame::roundRules() const {
     const std::string word = targetWord();
-    return "한 판은 " + roundedTimeText(roundSeconds()) + "초 동안 해요.\n" + word + "을 누르면 50점을 얻어요.\n다른 것을 누르면 50점이 줄어요.\n" +
+    const std::string points = std::to_string(tapStep());
+    return lengthRule() + word + "을 누르면 " + points + "점을 얻어요.\n다른 것을 누르면 " + points + "점이 줄어요.\n" +
            word + "을 모두 누르면 더 많이 나와요.";
 }
 

@@ -78,6 +78,8 @@ protected:
 
 private:
     static constexpr std::int32_t kStep = 50;
+    // A tap's points: kStep, or one a target in a round without a clock (its score counts them).
+    std::int32_t tapStep() const { return timed() ? kStep : 1; }
     void tap(Vec2 canvasPoint);
     bool onPlayArea(Vec2 canvasPoint) const;
     void spawnTarget(int count);

@@ -2,6 +2,7 @@
 #include "games/touch/wave_touch_game.hpp"
 #include "games/touch/wave_touch_screen.hpp"
 #include "platform/camera.hpp"
+#include "services/comfort_settings.hpp"
 #include "services/game_popup_mgr.hpp"
 #include "support/game_fixture.hpp"
 
@@ -201,6 +202,29 @@ TEST_F(WaveRound, AWaveThatTheLastTapOfTheRoundSetComingNeverArrives) {
 }
 
 // The insect game is the same round with its own names, scales and best scores.
+// The how-to card follows the game time, and without a clock a tap counts one, as the score counts
+// the targets tapped.
+TEST_F(WaveRound, TheGameTimeSetsTheCardsLengthAndWithoutAClockATapCountsOne) {
+    const struct {
+        int pace;
+        const char* rules;
+    } cases[] = {
+        {0, "한 판은 1분 동안 해요.\n과일을 누르면 50점을 얻어요.\n다른 것을 누르면 50점이 줄어요.\n과일을 모두 누르면 더 많이 나와요."},
+        {1, "한 판은 2분 동안 해요.\n과일을 누르면 50점을 얻어요.\n다른 것을 누르면 50점이 줄어요.\n과일을 모두 누르면 더 많이 나와요."},
+        {2, "시간 제한 없이 해요.\n다 하시면 '마치기'를 누르세요.\n과일을 누르면 1점을 얻어요.\n다른 것을 누르면 1점이 줄어요.\n"
+            "과일을 모두 누르면 더 많이 나와요."},
+    };
+    for (const auto& c : cases) {
+        writeComfort(world().preferences(), comfort::gamePace, c.pace);
+        openFruit();
+        EXPECT_EQ(game().roundRules(), c.rules) << "pace " << c.pace;
+    }
+    waitForWave();
+    tap(*tagged("Fruit")[0]);
+    EXPECT_EQ(scoreLabel(), "점수 : 1");
+    EXPECT_EQ(stage().child("textEffect")->getComponentInChildren<Text>()->text(), "+1");
+}
+
 TEST_F(WaveRound, TheInsectGameKeepsItsOwnBestScorePerLevel) {
     for (int level : {1, 2}) {
         open(&buildInsectScreen, level);

@@ -78,6 +78,9 @@ void buildAlarmPage(World& world, Object& canvas, MainMenu& menu) {
     auto& stack = list.addComponent<StackLayout>();
     stack.spacing = 40;
     stack.padding = 30;
+    stack.fitText = true;
+    ui::label(world, list, "howTo", "'+ 알람 더하기'를 눌러 약 드실 시간을 고르세요. 다 고른 뒤 '뒤로'를 누르면 알람이 맞춰집니다.",
+              {0, 0, 1000, 200}, ui::sizes::body, ui::colors::softInk, Align::Left);
     manager.alarmSetParent = ui::place(world.create("alarmSetParent", &list), {0, 0, 1040, kRowHeight});
     ui::label(world, list, "listTitle", "맞춰 둔 알람", {0, 0, 1000, 100}, ui::sizes::heading, ui::colors::action,
               Align::Center, true);

@@ -106,33 +106,33 @@ Object& buildSettingsPage(World& world, Object& canvas, MainMenu& menu) {
     return rows;
 }
 
-SettingRow& addSettingRow(World& world, Object& rows, const SettingRowSpec& spec) {
+SettingRow& addSettingRow(World& world, Object& rows, const SettingRowContent& content) {
     const float textWidth = kRowWidth - 2 * kInset;
-    const float noteHeight = std::max(spec.note.empty() ? 0 : ui::wrappedHeight(spec.note, ui::sizes::body, textWidth),
-                                      spec.unavailableNote.empty() ? 0 : ui::wrappedHeight(spec.unavailableNote, ui::sizes::body, textWidth));
+    const float noteHeight = std::max(content.note.empty() ? 0 : ui::wrappedHeight(content.note, ui::sizes::body, textWidth),
+                                      content.unavailableNote.empty() ? 0 : ui::wrappedHeight(content.unavailableNote, ui::sizes::body, textWidth));
     const float height = kInset + kCaptionHeight + (noteHeight > 0 ? noteHeight + kGap : 0) + kGap + kButtonHeight + kInset;
-    Object& row = ui::panel(world, rows, spec.name, {0, 0, kRowWidth, height}, ui::colors::paper, 32);
+    Object& row = ui::panel(world, rows, content.name, {0, 0, kRowWidth, height}, ui::colors::paper, 32);
     auto& setting = row.addComponent<SettingRow>();
-    setting.setting = spec.setting;
-    setting.applied = spec.applied;
-    setting.available = spec.available;
-    setting.note = spec.note;
-    setting.unavailableNote = spec.unavailableNote;
+    setting.setting = content.setting;
+    setting.applied = content.applied;
+    setting.available = content.available;
+    setting.note = content.note;
+    setting.unavailableNote = content.unavailableNote;
     float top = height / 2 - kInset;
-    ui::label(world, row, "caption", spec.caption, {0, top - kCaptionHeight / 2, kRowWidth - 2 * kInset, kCaptionHeight},
+    ui::label(world, row, "caption", content.caption, {0, top - kCaptionHeight / 2, kRowWidth - 2 * kInset, kCaptionHeight},
               ui::sizes::heading, ui::colors::ink, Align::Left, true);
     top -= kCaptionHeight;
     if (noteHeight > 0) {
-        setting.noteText = &ui::labelOf(ui::label(world, row, "note", spec.note,
+        setting.noteText = &ui::labelOf(ui::label(world, row, "note", content.note,
                                                   {0, top - kGap - noteHeight / 2, textWidth, noteHeight},
                                                   ui::sizes::body, ui::colors::softInk, Align::Left));
         top -= noteHeight + kGap;
     }
     const float buttonsY = top - kGap - kButtonHeight / 2;
-    if (spec.choices.empty())
-        addLevel(world, row, setting, spec.step, buttonsY);
+    if (content.choices.empty())
+        addLevel(world, row, setting, content.step, buttonsY);
     else
-        addChoices(world, row, setting, spec.choices, buttonsY);
+        addChoices(world, row, setting, content.choices, buttonsY);
     return setting;
 }
 

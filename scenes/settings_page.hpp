@@ -18,7 +18,7 @@ struct SettingChoice {
 // What a row of the settings page shows: a caption, an optional note below it, and either
 // CHOICES (one button each) or, when there are none, a level in percent with "작게" and "크게"
 // buttons that move it by STEP.
-struct SettingRowSpec {
+struct SettingRowContent {
     std::string name;  // the row's object
     std::string caption;
     ComfortSetting setting;
@@ -36,6 +36,6 @@ struct SettingRowSpec {
 Object& buildSettingsPage(World& world, Object& canvas, MainMenu& menu);
 
 // Adds one row at the end of the settings list ROWS.
-SettingRow& addSettingRow(World& world, Object& rows, const SettingRowSpec& spec);
+SettingRow& addSettingRow(World& world, Object& rows, const SettingRowContent& content);
 
 }  // namespace sb

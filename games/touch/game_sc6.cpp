@@ -80,8 +80,8 @@ void GameSC6::popUp(const Template& kind, const char* name, float distTime) {
 }
 
 BandiObject* GameSC6::popUpAt(Vec2 at) const {
-    Object* hit = tappedIn(world(), object(), at);
-    return hit ? hit->getComponent<BandiObject>() : nullptr;
+    const auto hit = tappedIn(world(), object(), at);
+    return hit ? hit->object->getComponent<BandiObject>() : nullptr;
 }
 
 }  // namespace sb

@@ -1,7 +1,6 @@
 #include "games/touch/touch_tap.hpp"
 
 #include "platform/camera.hpp"
-#include "platform/physics.hpp"
 #include "platform/ui_events.hpp"
 
 #include <algorithm>
@@ -41,12 +40,13 @@ bool holds(const Object& holder, const Object* o) {
 
 }  // namespace
 
-Object* tappedIn(World& world, const Object& within, Vec2 at) {
+std::optional<RayHit> tappedIn(World& world, const Object& within, Vec2 at) {
     const Object* space = spaceHolding(within);
-    if (!space) return nullptr;
-    if (const Object* widget = hitTest(world, at); widget && drawnOver(*widget, *space)) return nullptr;
-    const auto hit = raycastFromMainCamera(world, at);
-    return hit && holds(within, hit->object) ? hit->object : nullptr;
+    if (!space) return std::nullopt;
+    if (const Object* widget = hitTest(world, at); widget && drawnOver(*widget, *space)) return std::nullopt;
+    auto hit = raycastFromMainCamera(world, at);
+    if (hit && holds(within, hit->object)) return hit;
+    return std::nullopt;
 }
 
 }  // namespace sb

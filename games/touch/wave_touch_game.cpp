@@ -1,7 +1,6 @@
 #include "games/touch/wave_touch_game.hpp"
 
-#include "platform/physics.hpp"
-#include "platform/ui_events.hpp"
+#include "games/touch/touch_tap.hpp"
 
 namespace sb {
 namespace {
@@ -125,13 +124,9 @@ void TouchWaveGame::runUntimedWork() {
     if (input.pointerDown()) tap(input.pointerPosition());
 }
 
-bool TouchWaveGame::onPlayArea(Vec2 canvasPoint) const {
-    return !playArea || hitTest(world(), canvasPoint) == playArea.get();
-}
-
 void TouchWaveGame::tap(Vec2 canvasPoint) {
-    if (!answersOpen() || !onPlayArea(canvasPoint)) return;
-    if (auto hit = raycastFromMainCamera(world(), canvasPoint)) {
+    if (!answersOpen()) return;
+    if (auto hit = tappedIn(world(), object(), canvasPoint)) {
         Object& hitObject = *hit->object;
         if (hitObject.tag() == "Fruit") {
             spawnEffect(textEffect, "+" + std::to_string(tapStep()), hit->point);

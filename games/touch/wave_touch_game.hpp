@@ -47,7 +47,6 @@ public:
     Template textEffect, textEffectMinus;  // the "+50" and "-50" effects, with a Text
     std::vector<Ref<Object>> instFruits, instObs;
     std::int32_t curRound = 1;
-    Ref<Object> playArea;  // the panel under the play area: taps anywhere else are not the game's
 
     void awake() override;
     // Each showing starts a fresh round; the start popup holds the clock until the user starts.
@@ -81,7 +80,6 @@ private:
     // A tap's points: kStep, or one a target in a round without a clock (its score counts them).
     std::int32_t tapStep() const { return timed() ? kStep : 1; }
     void tap(Vec2 canvasPoint);
-    bool onPlayArea(Vec2 canvasPoint) const;
     void spawnTarget(int count);
     void spawnObstacle();
     void destroyAll();

@@ -138,8 +138,7 @@ GameScreen buildWaveScreen(World& world, Object& canvas, const WaveScreen& s) {
                        .getComponent<Text>();
     ui::label(world, counter, "unit", "개", {170, -5, 70, 90}, ui::sizes::body, ui::colors::action, Align::Left, true);
 
-    Object& playArea =
-        ui::panel(world, board, "playArea", {kPlayArea.x, kPlayArea.y - boardY, kPlayArea.w, kPlayArea.h}, s.ground, 36);
+    ui::panel(world, board, "playArea", {kPlayArea.x, kPlayArea.y - boardY, kPlayArea.w, kPlayArea.h}, s.ground, 36);
 
     Object& stage = world.create(s.objectName, &board);
     stage.transform().localScale = {kStageScale, kStageScale, kStageScale};
@@ -153,7 +152,6 @@ GameScreen buildWaveScreen(World& world, Object& canvas, const WaveScreen& s) {
 
     auto& game = stage.addComponent<Game>();
     game.fruitCounter = &count;
-    game.playArea = playArea;
     game.scaleF = s.scaleF;
     game.scaleO = s.scaleO;
     game.textEffect = scoreEffect("textEffect", ui::colors::right);

@@ -28,4 +28,16 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
     return aside;
 }
 
+std::filesystem::path moveDatabaseAside(const std::filesystem::path& file, std::error_code& error) {
+    const std::filesystem::path aside = asideName(file);
+    std::filesystem::rename(file, aside, error);
+    if (error) return aside;
+    for (const char* part : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        const std::filesystem::path from = file.string() + part;
+        if (std::filesystem::exists(from, ignored)) std::filesystem::rename(from, aside.string() + part, ignored);
+    }
+    return aside;
+}
+
 }  // namespace sb

@@ -29,17 +29,11 @@ OpenedPreferences recoverDamaged(const fs::path& file, const std::string& why, D
     std::error_code error;
     std::vector<PreferenceRow> rows;
     if (fs::is_regular_file(file, error)) rows = SqlitePreferenceStore::readableRows(file, vfs);
-    const fs::path aside = asideName(file);
-    fs::rename(file, aside, error);
+    const fs::path aside = moveDatabaseAside(file, error);
     if (error) {
         log.line("preference store damaged (" + why + ") and cannot be moved aside: " + error.message() +
                  "; running on " + std::to_string(rows.size()) + " recovered values in memory");
         return inMemory(std::move(rows));
-    }
-    // The journal files belong to the damaged file and go with it.
-    for (const char* part : {"-wal", "-shm"}) {
-        fs::path from = file.string() + part;
-        if (fs::exists(from, error)) fs::rename(from, aside.string() + part, error);
     }
     log.line("preference store damaged (" + why + "): moved to " + aside.string() + ", " + std::to_string(rows.size()) +
              " values recovered");

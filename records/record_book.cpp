@@ -202,15 +202,8 @@ OpenedRecordBook openRecordBook(const fs::path& file, DebugLog& log) {
             log.line("records cannot be written: " + std::string(e.what()) + "; kept in memory for this run");
             return {std::make_unique<RecordBook>(":memory:"), recordNotices::kNotKept};
         }
-        const fs::path aside = asideName(file);
-        fs::rename(file, aside, error);
+        const fs::path aside = moveDatabaseAside(file, error);
         if (!error) {
-            // The journal files belong to the damaged file and go with it.
-            for (const char* part : {"-wal", "-shm"}) {
-                std::error_code ignored;
-                fs::path from = file.string() + part;
-                if (fs::exists(from, ignored)) fs::rename(from, aside.string() + part, ignored);
-            }
             log.line("records damaged (" + std::string(e.what()) + "): moved to " + aside.string());
             try {
                 return {std::make_unique<RecordBook>(file), recordNotices::kDamaged};

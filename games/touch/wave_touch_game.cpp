@@ -1,6 +1,7 @@
 #include "games/touch/wave_touch_game.hpp"
 
 #include "games/touch/touch_tap.hpp"
+#include "platform/pictures.hpp"
 
 namespace sb {
 namespace {
@@ -34,6 +35,12 @@ void TouchWaveGame::awake() {
 void TouchWaveGame::ResetGame() {
     if (lv == 1) GameEasy();
     else GameHard();
+    Pictures& shelf = world().pictures();
+    for (const std::string& name : pictureNames)
+        if (!shelf.load(name)) {
+            cannotGiveQuestion("a picture of the waves is missing: " + name);
+            return;
+        }
     StartGame();
 }
 

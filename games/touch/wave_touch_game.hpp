@@ -44,6 +44,7 @@ public:
     float SpawnCount = 4;  // set by the level choice; not read
     std::vector<Template> Fruits;     // target templates, each tagged "Fruit"
     std::vector<Template> Obstacles;  // obstacle templates, each tagged "Obstacle"
+    std::vector<std::string> pictureNames;  // every picture the templates draw: none may be missing
     Template textEffect, textEffectMinus;  // the "+50" and "-50" effects, with a Text
     std::vector<Ref<Object>> instFruits, instObs;
     std::int32_t curRound = 1;

@@ -156,12 +156,14 @@ GameScreen buildWaveScreen(World& world, Object& canvas, const WaveScreen& s) {
     game.scaleO = s.scaleO;
     game.textEffect = scoreEffect("textEffect", ui::colors::right);
     game.textEffectMinus = scoreEffect("textEffectMinus", ui::colors::wrong);
-    for (int i = 1; i <= s.targets.count; ++i)
-        game.Fruits.push_back(waveObject<Touch>(s.targets.folder + std::to_string(i), true, game.textEffect,
-                                                game.textEffectMinus));
-    for (int i = 1; i <= s.obstacles.count; ++i)
-        game.Obstacles.push_back(waveObject<Touch>(s.obstacles.folder + std::to_string(i), false, game.textEffect,
-                                                   game.textEffectMinus));
+    for (int i = 1; i <= s.targets.count; ++i) {
+        game.pictureNames.push_back(s.targets.folder + std::to_string(i));
+        game.Fruits.push_back(waveObject<Touch>(game.pictureNames.back(), true, game.textEffect, game.textEffectMinus));
+    }
+    for (int i = 1; i <= s.obstacles.count; ++i) {
+        game.pictureNames.push_back(s.obstacles.folder + std::to_string(i));
+        game.Obstacles.push_back(waveObject<Touch>(game.pictureNames.back(), false, game.textEffect, game.textEffectMinus));
+    }
     game.timeTX = v.timeTX;
     game.scoreTX = v.scoreTX;
     ui::buttonOf(*v.backBtn).onClick.bind(static_cast<TouchWaveGame&>(game), &TouchWaveGame::GameBack);

@@ -1,4 +1,5 @@
 #include "games/touch/fruit_touch.hpp"
+#include "games/touch/wave_pictures.hpp"
 #include "games/touch/wave_touch_game.hpp"
 #include "games/touch/wave_touch_screen.hpp"
 #include "platform/camera.hpp"
@@ -21,7 +22,11 @@ struct Placed {
 // without the depth.
 class WaveRound : public test::GameScreenTest {
 protected:
-    WaveRound() : GameScreenTest(3) {}
+    WaveRound() : GameScreenTest(3) {
+        for (const WavePictures& kind :
+             {kFruitPictures, kFruitObstaclePictures, kInsectPictures, kInsectObstaclePictures})
+            for (int i = 1; i <= kind.count; ++i) resources->pictures.insert(kind.folder + std::to_string(i));
+    }
 
     void openFruit(int level = 1) { open(&buildFruitScreen, level); }
     TouchWaveGame& game() { return dynamic_cast<TouchWaveGame&>(*screen_.game.get()); }
@@ -223,6 +228,16 @@ TEST_F(WaveRound, TheGameTimeSetsTheCardsLengthAndWithoutAClockATapCountsOne) {
     tap(*tagged("Fruit")[0]);
     EXPECT_EQ(scoreLabel(), "점수 : 1");
     EXPECT_EQ(stage().child("textEffect")->getComponentInChildren<Text>()->text(), "+1");
+}
+
+TEST_F(WaveRound, AMissingPictureShowsTheNoticeInsteadOfAnEmptyPlayArea) {
+    // An obstacle's picture: every picture a wave can draw is needed, not only the targets'.
+    ASSERT_EQ(resources->pictures.erase(std::string(kFruitObstaclePictures.folder) + "3"), 1u);
+    openFruit();
+    EXPECT_TRUE(screen_.view.loadFailPopUp->activeSelf());
+    EXPECT_TRUE(game().questionFailed());
+    waitForWave();
+    EXPECT_TRUE(tagged("Fruit").empty()) << "no wave comes";
 }
 
 TEST_F(WaveRound, TheInsectGameKeepsItsOwnBestScorePerLevel) {

@@ -61,7 +61,7 @@ void buildQuitBox(World& world, Object& canvas, MainMenu& menu) {
 }  // namespace
 
 void buildMainMenuScene(World& world, const AppSettings& settings) {
-    Object& canvas = ui::place(world.create("Canvas"), {0, 0, kCanvasWidth, kCanvasHeight});
+    Object& canvas = ui::fullArea(world.create("Canvas"));
     world.create("DataController").addComponent<DataController>();
     RecordKeeper::Instance(world);
     SoundObjects sounds = buildSoundObjects(world, canvas);

@@ -13,7 +13,7 @@ constexpr float kCell = 140;     // a day of the attendance calendar: square eno
 constexpr float kRowStep = 160;
 
 Object& container(World& world, Object& page, const std::string& name) {
-    return ui::place(world.create(name, &page), {0, 0, kCanvasWidth, kCanvasHeight});
+    return ui::fullArea(world.create(name, &page));
 }
 
 void buildScores(World& world, Object& page, RecordsPage& records) {

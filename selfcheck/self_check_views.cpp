@@ -4,7 +4,7 @@ namespace sb {
 
 ClosablePage closablePage(World& world, Object& canvas, const std::string& name, const std::string& titleName) {
     Object& page = ui::screen(world, canvas, name);
-    Object& bar = ui::panel(world, page, "titleBar", {0, 850, kCanvasWidth, 220}, ui::colors::action);
+    Object& bar = ui::titleBar(world, page);
     Text& title = *ui::label(world, bar, titleName, "", {-110, 0, 780, 200}, ui::sizes::heading, ui::colors::actionText,
                              Align::Center, true)
                        .getComponent<Text>();

@@ -79,8 +79,8 @@ void buildAttendance(World& world, Object& page, RecordsPage& records) {
         records.dayTexts[at] = ui::labelOf(
             ui::label(world, cell, "number", "", {0, 0, kCell, 110}, ui::sizes::body, ui::colors::ink, Align::Center, true));
     }
-    ui::label(world, part, "legend", "빨간 도장은 게임을 한 날입니다.", {0, -830, 1000, 90}, ui::sizes::body,
-              ui::colors::softInk);
+    ui::atBottom(ui::label(world, part, "legend", "빨간 도장은 게임을 한 날입니다.", {0, -830, 1000, 90}, ui::sizes::body,
+                           ui::colors::softInk));
 }
 
 void buildWeek(World& world, Object& page, RecordsPage& records) {

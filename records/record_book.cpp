@@ -3,7 +3,7 @@
 #include "platform/aside_name.hpp"
 #include "platform/debug_log.hpp"
 #include "platform/sqlite_statement.hpp"
-#include "records/days.hpp"
+#include "services/days.hpp"
 
 #include <sqlite3.h>
 #include <system_error>

@@ -189,6 +189,10 @@ private:
     void registerComponent(Component& c);
     void activate(Object& object);
     void deactivate(Object& object);
+    // A behaviour leaving the frame: its routines stop, and it hears onDisable if it was live.
+    void halt(Behaviour& b);
+    // A behaviour going for good: halted, then onDestroy if it ever woke.
+    void finish(Behaviour& b);
     void awaken(Behaviour& b);
     // Runs F, a step of B; a throw is logged and B is told through its failed() hook.
     template <class F>

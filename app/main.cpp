@@ -27,13 +27,15 @@ int runHeadless(const sb::CommandLine& cl, const sb::AppSettings& settings) {
     // Scripts reach a real account service, as the windowed app does.
     options.http = std::make_unique<sb::CurlHttpClient>(sb::CurlOptions{settings.accountCaFile});
     auto hw = sb::makeHeadlessWorld(std::move(options));
+    const auto [screenWidth, screenHeight] = cl.screen.value_or(std::pair{1080, 1920});
+    hw.world->setScreenSize({static_cast<float>(screenWidth), static_cast<float>(screenHeight)});
     if (!settings.startupNotice.empty()) hw.world->tellUser(settings.startupNotice);
     sb::registerScenes(*hw.world, settings);
     hw.world->loadScene("title");
     hw.world->applySceneChange();
     sb::AutomationDriver driver{*hw.world, std::cout, std::cerr,
                                 [&](sb::World& w, const std::filesystem::path& file) {
-                                    return sb::renderToPng(w, file, 1080, 1920, settings.fontFamily);
+                                    return sb::renderToPng(w, file, screenWidth, screenHeight, settings.fontFamily);
                                 }};
     int status = 0;
     if (*cl.script == "-") {

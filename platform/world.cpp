@@ -1,5 +1,7 @@
 #include "platform/world.hpp"
 
+#include "platform/edge_pin.hpp"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -509,6 +511,14 @@ bool World::buildNamed(const std::string& name) {
 }
 
 void World::quit() { quitRequested_ = true; }
+
+void World::setScreenSize(Vec2 pixels) {
+    screen_ = pixels;
+    const Vec2 canvas = canvasSizeFor(pixels);
+    if (canvas == canvas_) return;
+    canvas_ = canvas;
+    for (const auto& root : roots_) followPins(*root);
+}
 
 void World::applicationQuit() {
     for (Behaviour* b : std::vector<Behaviour*>(behaviours_))

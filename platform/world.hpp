@@ -169,8 +169,11 @@ public:
     std::vector<std::string> takeUserNotices() { return std::exchange(userNotices_, {}); }
     Appearance& appearance() { return appearance_; }
     const Appearance& appearance() const { return appearance_; }
+    // The screen in pixels, and the canvas it shows (canvasSizeFor): 1080 units wide, taller
+    // than 1920 on screens taller than 9:16. A new canvas size has every pinned object follow it.
     Vec2 screenSize() const { return screen_; }
-    void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+    Vec2 canvasSize() const { return canvas_; }
+    void setScreenSize(Vec2 pixels);
 
     // Tickers run in step 3 in registration order.
     void addTicker(Ticker* ticker);
@@ -226,6 +229,7 @@ private:
     Time time_;
     Input input_;
     Vec2 screen_{1080, 1920};
+    Vec2 canvas_{kCanvasWidth, kCanvasHeight};
     Appearance appearance_;
     Phase phase_ = Phase::Between;
     std::vector<std::unique_ptr<Object>> roots_;

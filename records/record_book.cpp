@@ -4,7 +4,7 @@
 #include "platform/database_creation.hpp"
 #include "platform/debug_log.hpp"
 #include "platform/sqlite_statement.hpp"
-#include "records/days.hpp"
+#include "services/days.hpp"
 
 #include <sqlite3.h>
 #include <system_error>

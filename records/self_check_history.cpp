@@ -1,7 +1,7 @@
 #include "records/self_check_history.hpp"
 
 #include "platform/world.hpp"
-#include "records/days.hpp"
+#include "services/days.hpp"
 #include "records/record_keeper.hpp"
 #include "services/stack_layout.hpp"
 

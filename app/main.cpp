@@ -38,13 +38,15 @@ int runHeadless(const sb::CommandLine& cl, const sb::AppSettings& settings) {
     }
     auto hw = sb::makeHeadlessWorld(std::move(options));
     hw.world->setTextMeasure(measure.get());
+    const auto [screenWidth, screenHeight] = cl.screen.value_or(std::pair{1080, 1920});
+    hw.world->setScreenSize({static_cast<float>(screenWidth), static_cast<float>(screenHeight)});
     if (!settings.startupNotice.empty()) hw.world->tellUser(settings.startupNotice);
     sb::registerScenes(*hw.world, settings);
     hw.world->loadScene("title");
     hw.world->applySceneChange();
     sb::AutomationDriver driver{*hw.world, std::cout, std::cerr,
                                 [&](sb::World& w, const std::filesystem::path& file) {
-                                    return sb::renderToPng(w, file, 1080, 1920, settings.fontFamily);
+                                    return sb::renderToPng(w, file, screenWidth, screenHeight, settings.fontFamily);
                                 }};
     int status = 0;
     if (*cl.script == "-") {

@@ -175,8 +175,11 @@ public:
     // backends), which then estimates. MEASURE must outlive its use, or be taken back with null.
     TextMeasure* textMeasure() const { return textMeasure_; }
     void setTextMeasure(TextMeasure* measure) { textMeasure_ = measure; }
+    // The screen in pixels, and the canvas it shows (canvasSizeFor): 1080 units wide, taller
+    // than 1920 on screens taller than 9:16. A new canvas size has every pinned object follow it.
     Vec2 screenSize() const { return screen_; }
-    void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+    Vec2 canvasSize() const { return canvas_; }
+    void setScreenSize(Vec2 pixels);
 
     // Tickers run in step 3 in registration order.
     void addTicker(Ticker* ticker);
@@ -192,6 +195,10 @@ private:
     void registerComponent(Component& c);
     void activate(Object& object);
     void deactivate(Object& object);
+    // A behaviour leaving the frame: its routines stop, and it hears onDisable if it was live.
+    void halt(Behaviour& b);
+    // A behaviour going for good: halted, then onDestroy if it ever woke.
+    void finish(Behaviour& b);
     void awaken(Behaviour& b);
     // Runs F, a step of B; a throw is logged and B is told through its failed() hook.
     template <class F>
@@ -229,6 +236,7 @@ private:
     Input input_;
     Vec2 screen_{1080, 1920};
     TextMeasure* textMeasure_ = nullptr;
+    Vec2 canvas_{kCanvasWidth, kCanvasHeight};
     Appearance appearance_;
     Phase phase_ = Phase::Between;
     std::vector<std::unique_ptr<Object>> roots_;

@@ -14,7 +14,7 @@ constexpr float kCell = 140;     // a day of the attendance calendar: square eno
 constexpr float kRowStep = 160;
 
 Object& container(World& world, Object& page, const std::string& name) {
-    return ui::place(world.create(name, &page), {0, 0, kCanvasWidth, kCanvasHeight});
+    return ui::fullArea(world.create(name, &page));
 }
 
 void buildScores(World& world, Object& page, RecordsPage& records) {
@@ -81,8 +81,8 @@ void buildAttendance(World& world, Object& page, RecordsPage& records) {
         records.cells[i] = grid.cells[i]->getComponent<Image>();
         records.dayTexts[i] = ui::labelOf(*grid.cells[i]->child("number"));
     }
-    ui::label(world, part, "legend", "빨간 도장은 게임을 한 날입니다.", {0, -830, 1000, 90}, ui::sizes::body,
-              ui::colors::softInk);
+    ui::atBottom(ui::label(world, part, "legend", "빨간 도장은 게임을 한 날입니다.", {0, -830, 1000, 90}, ui::sizes::body,
+                           ui::colors::softInk));
 }
 
 void buildWeek(World& world, Object& page, RecordsPage& records) {

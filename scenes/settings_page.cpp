@@ -7,6 +7,7 @@
 #include "services/form_builders.hpp"
 #include "services/read_aloud.hpp"
 #include "services/stack_layout.hpp"
+#include "shell/small_behaviours/layout_behaviours.hpp"
 
 namespace sb {
 namespace {
@@ -97,6 +98,7 @@ void addLevel(World& world, Object& row, SettingRow& setting, int step, float y)
 Object& buildSettingsPage(World& world, Object& canvas, MainMenu& menu) {
     Object& page = roomPage(world, canvas, "settingsPage", "설정", menu, nullptr);
     Object& rows = ui::scrollArea(world, page, "settingsList", {0, -130, kListWidth, 1620}, 0);
+    fitToScreen(*rows.parent());
     rows.addComponent<StackLayout>();
     addPaceRow(world, rows);
     addSoundRows(world, rows);

@@ -56,8 +56,9 @@ Object& buildAgreementPage(World& world, Object& popup, MainSC& mainSC, JoinPop&
         ui::toggleRow(world, page, "CheckMust2", "개인정보 수집·이용 동의 (필수)", {0, -650, 980, 130});
     for (Toggle* must : {joinPop.CheckMust1.get(), joinPop.CheckMust2.get()})
         must->onValueChanged.bind(joinPop, &JoinPop::CheckMustChanged);
-    boundButton(world, page, "stopBtn", "그만두기", {-250, -840, 460, 150}, mainSC, &MainSC::MainGo, kQuietButton);
-    boundButton(world, page, "nextBtn", "다음", {250, -840, 460, 150}, joinPop, &JoinPop::JoinPop2Go);
+    ui::atBottom(boundButton(world, page, "stopBtn", "그만두기", {-250, -840, 460, 150}, mainSC, &MainSC::MainGo,
+                             kQuietButton));
+    ui::atBottom(boundButton(world, page, "nextBtn", "다음", {250, -840, 460, 150}, joinPop, &JoinPop::JoinPop2Go));
     return page;
 }
 
@@ -84,7 +85,7 @@ Object& buildMemberPage(World& world, Object& popup, MainSC& mainSC, JoinPop& jo
     join.PinInput = pin;
     join.PinConfirmInput = again;
     boundButton(world, page, "registerBtn", "가입하기", {0, -600, 980, 170}, join, &LoginManager::Register);
-    boundButton(world, page, "stopBtn", "그만두기", {0, -800, 980, 140}, mainSC, &MainSC::MainGo, kQuietButton);
+    ui::atBottom(boundButton(world, page, "stopBtn", "그만두기", {0, -800, 980, 140}, mainSC, &MainSC::MainGo, kQuietButton));
     page.setActive(false);
     return page;
 }

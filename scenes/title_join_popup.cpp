@@ -1,12 +1,10 @@
-#include "platform/utf8.hpp"
 #include "scenes/agreements.hpp"
 #include "scenes/menu_layout.hpp"
 #include "scenes/title_parts.hpp"
 #include "services/form_builders.hpp"
 #include "shell/back_escape.hpp"
+#include "services/stack_layout.hpp"
 #include "shell/small_behaviours/input_reset.hpp"
-
-#include <cmath>
 
 namespace sb {
 namespace {
@@ -15,23 +13,6 @@ constexpr float kAgreementText = 48;
 constexpr float kAgreementTitle = 58;
 constexpr float kScrollWidth = 980;
 constexpr float kTextWidth = 900;
-
-// How tall TEXT stands when wrapped to WIDTH, from the widths of Korean text in the app's
-// fonts (a Hangul syllable a little under one em, Latin letters and digits about half, a space
-// a quarter), with room for breaking between words. Checked on screenshots of the page.
-float wrappedHeight(const std::string& text, float fontSize, float width) {
-    float lineWidth = 0;
-    int lines = 1;
-    for (const std::string& ch : utf8::characters(text)) {
-        float w = (ch == " " ? 0.26f : ch.size() == 1 ? 0.56f : 0.92f) * fontSize;
-        lineWidth += w;
-        if (lineWidth > width * 0.94f) {
-            ++lines;
-            lineWidth = w;
-        }
-    }
-    return static_cast<float>(lines) * fontSize * 1.36f;
-}
 
 // The agreements, one label per title and paragraph, stacked in a scroll area.
 void buildAgreementText(World& world, Object& page, const AppSettings& settings) {
@@ -45,7 +26,7 @@ void buildAgreementText(World& world, Object& page, const AppSettings& settings)
     for (const Agreement& a : joinAgreements(settings)) {
         blocks.push_back({a.title, kAgreementTitle, true, kAgreementTitle * 1.9f});
         for (const std::string& p : a.paragraphs)
-            blocks.push_back({p, kAgreementText, false, wrappedHeight(p, kAgreementText, kTextWidth) + 28});
+            blocks.push_back({p, kAgreementText, false, ui::shownHeight(world, p, kAgreementText, kTextWidth) + 28});
     }
     float total = 40;
     for (const Block& b : blocks) total += b.height;

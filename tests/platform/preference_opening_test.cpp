@@ -1,8 +1,11 @@
+#include "platform/database_creation.hpp"
 #include "platform/preference_opening.hpp"
+#include "support/faulty_vfs.hpp"
 #include "support/test_paths.hpp"
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sqlite3.h>
 #include <thread>
@@ -105,6 +108,39 @@ TEST(PreferenceOpening, AStoreInFreshOrSoundStateSaysNothing) {
     fresh.store.reset();
     EXPECT_EQ(openPreferences(file, log).store->getInt("Antonym1"), 30);
     EXPECT_TRUE(damagedCopies(file).empty());
+}
+
+// The app killed at each write of the store's very first start in turn: the next start finds no
+// store or a whole one, begins it silently and keeps nothing aside, since nothing was ever lost.
+TEST(PreferenceOpening, AKillWhileTheStoreIsFirstMadeIsNotTakenForDamage) {
+    test::FaultyVfs& vfs = test::FaultyVfs::install();
+    RecordingLog log;
+    auto firstStart = [&](const fs::path& file) {
+        openPreferences(file, log, test::FaultyVfs::kName).store->setInt("Antonym1", 30);
+    };
+    vfs.reset(0);
+    firstStart(test::freshTempDir("prefs-first-probe") / "preferences.sqlite");
+    const long points = vfs.writes;
+    ASSERT_GT(points, 1);
+    for (long killAt = 1; killAt <= points; ++killAt) {
+        const fs::path file = test::freshTempDir("prefs-first-kill") / "preferences.sqlite";
+        EXPECT_EXIT(
+            {
+                vfs.reset(killAt, true);
+                firstStart(file);
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(test::FaultyVfs::kKilledStatus), "")
+            << "write " << killAt;
+        OpenedPreferences next = openPreferences(file, log);
+        EXPECT_EQ(next.notice, "") << "killed at write " << killAt;
+        EXPECT_TRUE(damagedCopies(file).empty()) << "killed at write " << killAt;
+        EXPECT_FALSE(fs::exists(creationName(file))) << "killed at write " << killAt;
+        const std::int32_t kept = next.store->getInt("Antonym1");
+        EXPECT_TRUE(kept == 0 || kept == 30) << "killed at write " << killAt;
+        next.store->setInt("Synonym1", 40);
+        EXPECT_EQ(next.store->getInt("Synonym1"), 40);
+    }
 }
 
 // Another copy of the app in the middle of a write once made this one fail at once with

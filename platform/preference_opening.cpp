@@ -55,7 +55,7 @@ OpenedPreferences openPreferences(const fs::path& file, DebugLog& log, const cha
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status)) return recoverDamaged(file, "not a file", log, vfs);
         // SQLite would take an empty file for a new store; but a store is made whole before it
-        // takes its name (see createDatabase), so an empty one lost what it held and the person
+        // takes its name (createDatabaseIfMissing), so an empty one lost what it held and the person
         // must hear of it. (One made by an earlier version may be empty with its values all in
         // the journal until its first checkpoint.)
         const fs::path journal = file.string() + "-wal";

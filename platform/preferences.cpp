@@ -13,7 +13,8 @@ namespace sb {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)";
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)";
 
 [[noreturn]] void fail(sqlite3* db, int code, const std::string& doing) {
     throw PreferenceStoreError("preference store: " + doing + ": " + sqlite3_errmsg(db), isSqliteDamage(code));

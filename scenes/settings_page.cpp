@@ -110,8 +110,9 @@ Object& buildSettingsPage(World& world, Object& canvas, MainMenu& menu) {
 
 SettingRow& addSettingRow(World& world, Object& rows, const SettingRowContent& content) {
     const float textWidth = kRowWidth - 2 * kInset;
+    // A first guess, without setting the text; the row fits its note to the font once it shows.
     auto heightOf = [&](const std::string& note) {
-        return note.empty() ? 0 : ui::shownHeight(world, note, ui::sizes::body, textWidth);
+        return note.empty() ? 0 : ui::wrappedHeight(nullptr, note, ui::sizes::body, textWidth);
     };
     const float noteHeight = std::max(heightOf(content.note), heightOf(content.unavailableNote));
     const float height = kInset + kCaptionHeight + (noteHeight > 0 ? noteHeight + kGap : 0) + kGap + kButtonHeight + kInset;

@@ -2,8 +2,8 @@
 #include "scenes/menu_layout.hpp"
 #include "scenes/title_parts.hpp"
 #include "services/form_builders.hpp"
-#include "shell/back_escape.hpp"
 #include "services/stack_layout.hpp"
+#include "shell/back_escape.hpp"
 #include "shell/small_behaviours/input_reset.hpp"
 
 namespace sb {
@@ -14,29 +14,22 @@ constexpr float kAgreementTitle = 58;
 constexpr float kScrollWidth = 980;
 constexpr float kTextWidth = 900;
 
-// The agreements, one label per title and paragraph, stacked in a scroll area.
+// The agreements, one label per title and paragraph, stacked in a scroll area; each takes the
+// lines its text needs once the page shows.
 void buildAgreementText(World& world, Object& page, const AppSettings& settings) {
-    struct Block {
-        std::string text;
-        float size;
-        bool bold;
-        float height;
-    };
-    std::vector<Block> blocks;
-    for (const Agreement& a : joinAgreements(settings)) {
-        blocks.push_back({a.title, kAgreementTitle, true, kAgreementTitle * 1.9f});
-        for (const std::string& p : a.paragraphs)
-            blocks.push_back({p, kAgreementText, false, ui::shownHeight(world, p, kAgreementText, kTextWidth) + 28});
-    }
-    float total = 40;
-    for (const Block& b : blocks) total += b.height;
-    Object& content = ui::scrollArea(world, page, "agreements", {0, 180, kScrollWidth, 740}, total);
-    float top = total / 2 - 20;
+    Object& content = ui::scrollArea(world, page, "agreements", {0, 180, kScrollWidth, 740}, 740);
+    auto& stack = content.addComponent<StackLayout>();
+    stack.fitText = true;
+    stack.spacing = 28;
+    stack.padding = 20;
     int n = 0;
-    for (const Block& b : blocks) {
-        ui::label(world, content, "text" + std::to_string(n++), b.text, {0, top - b.height / 2, kTextWidth, b.height},
-                  b.size, b.bold ? ui::colors::action : ui::colors::ink, Align::Left, b.bold);
-        top -= b.height;
+    auto add = [&](const std::string& text, float size, Color color, bool bold) {
+        ui::label(world, content, "text" + std::to_string(n++), text, {0, 0, kTextWidth, size}, size, color, Align::Left,
+                  bold);
+    };
+    for (const Agreement& a : joinAgreements(settings)) {
+        add(a.title, kAgreementTitle, ui::colors::action, true);
+        for (const std::string& p : a.paragraphs) add(p, kAgreementText, ui::colors::ink, false);
     }
 }
 

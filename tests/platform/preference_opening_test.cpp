@@ -110,6 +110,34 @@ TEST(PreferenceOpening, AStoreInFreshOrSoundStateSaysNothing) {
     EXPECT_TRUE(damagedCopies(file).empty());
 }
 
+// What an earlier version could leave when killed while it first made the store: a database
+// with no table yet, or an empty file beside a journal that never got a commit. Nothing was lost,
+// so nothing is said and nothing kept aside.
+TEST(PreferenceOpening, AStoreLeftHalfMadeByAnEarlierVersionBeginsSilently) {
+    const std::pair<const char*, void (*)(const fs::path&)> leftovers[] = {
+        {"no table", [](const fs::path& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.c_str(), &db);
+             sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+        {"empty, with an uncommitted journal", [](const fs::path& f) {
+             std::ofstream(f).flush();
+             std::ofstream(f.string() + "-wal") << std::string(32, '\x01');
+         }},
+    };
+    for (const auto& [what, leave] : leftovers) {
+        const fs::path file = test::freshTempDir("prefs-half") / "preferences.sqlite";
+        leave(file);
+        RecordingLog log;
+        OpenedPreferences opened = openPreferences(file, log);
+        EXPECT_EQ(opened.notice, "") << what;
+        EXPECT_TRUE(damagedCopies(file).empty()) << what;
+        opened.store->setInt("Antonym1", 30);
+        EXPECT_EQ(opened.store->getInt("Antonym1"), 30) << what;
+    }
+}
+
 // The app killed at each write of the store's very first start in turn: the next start finds no
 // store or a whole one, begins it silently and keeps nothing aside, since nothing was ever lost.
 TEST(PreferenceOpening, AKillWhileTheStoreIsFirstMadeIsNotTakenForDamage) {

@@ -103,7 +103,8 @@ TEST_F(SettingsPage, EachRowMakesRoomForItsNoteAtTheTextSizeJustChosen) {
     for (const char* size : {"option2", "option0", "option1"}) {
         press(rows + "textSizeRow/" + size);
         frames(1);
-        for (auto [row, buttonName] : {std::pair{"paceRow", "option0"}, {"effectsRow", "lowerBtn"}, {"textSizeRow", "option0"}}) {
+        for (auto [row, buttonName] :
+             {std::pair{"paceRow", "option0"}, {"effectsRow", "lowerBtn"}, {"textSizeRow", "option0"}}) {
             const std::string at = std::string(size) + ", " + row;
             const Transform& box = this->at(rows + row).transform();
             const Transform& caption = this->at(rows + row + "/caption").transform();

@@ -87,6 +87,8 @@ void buildAlarmPage(World& world, Object& canvas, MainMenu& menu) {
     ui::label(world, list, "listTitle", "맞춰 둔 알람", {0, 0, 1000, 100}, ui::sizes::heading, ui::colors::action,
               Align::Center, true);
     manager.alarmParent = ui::place(world.create("alarmParent", &list), {0, 0, 1000, 0});
+    manager.emptyNote = ui::label(world, list, "emptyNote", "아직 맞춰 둔 알람이 없습니다.", {0, 0, 1000, 100},
+                                  ui::sizes::body, ui::colors::softInk);
     manager.statusText = ui::atBottom(ui::label(world, page, "statusText", "", {0, -860, 1000, 160}, ui::sizes::body,
                                                 ui::colors::warning, Align::Center, true))
                              .getComponent<Text>();

@@ -5,6 +5,7 @@
 #include "services/form_builders.hpp"
 #include "shell/back_escape.hpp"
 #include "shell/small_behaviours/input_reset.hpp"
+#include "shell/small_behaviours/layout_behaviours.hpp"
 
 #include <cmath>
 
@@ -50,6 +51,7 @@ void buildAgreementText(World& world, Object& page, const AppSettings& settings)
     float total = 40;
     for (const Block& b : blocks) total += b.height;
     Object& content = ui::scrollArea(world, page, "agreements", {0, 180, kScrollWidth, 740}, total);
+    fitToScreen(*content.parent());
     float top = total / 2 - 20;
     int n = 0;
     for (const Block& b : blocks) {
@@ -62,11 +64,12 @@ void buildAgreementText(World& world, Object& page, const AppSettings& settings)
 Object& buildAgreementPage(World& world, Object& popup, MainSC& mainSC, JoinPop& joinPop,
                            const AppSettings& settings) {
     Object& page = titledPage(world, popup, "JoinPop1", "약관 동의");
-    ui::label(world, page, "intro", "1단계: 아래 글을 읽고 동의해 주세요.", {0, 630, 980, 100}, ui::sizes::body,
-              ui::colors::ink);
+    ui::atTop(ui::label(world, page, "intro", "1단계: 아래 글을 읽고 동의해 주세요.", {0, 630, 980, 100},
+                        ui::sizes::body, ui::colors::ink));
     buildAgreementText(world, page, settings);
-    ui::label(world, page, "scrollHint", "글을 손가락으로 밀어 올리면 더 볼 수 있습니다.", {0, -245, 980, 80}, 48,
-              ui::colors::softInk);
+    // The hint and the choices stay together at the bottom; on a taller screen the text has the room between.
+    ui::atBottom(ui::label(world, page, "scrollHint", "글을 손가락으로 밀어 올리면 더 볼 수 있습니다.", {0, -245, 980, 80},
+                           48, ui::colors::softInk));
     Toggle& all = ui::toggleRow(world, page, "checkAll", "전체 동의", {0, -370, 980, 130});
     joinPop.checkAll = all;
     all.onValueChanged.bind(joinPop, &JoinPop::CheckAllChanged);
@@ -75,6 +78,7 @@ Object& buildAgreementPage(World& world, Object& popup, MainSC& mainSC, JoinPop&
         ui::toggleRow(world, page, "CheckMust2", "개인정보 수집·이용 동의 (필수)", {0, -650, 980, 130});
     for (Toggle* must : {joinPop.CheckMust1.get(), joinPop.CheckMust2.get()})
         must->onValueChanged.bind(joinPop, &JoinPop::CheckMustChanged);
+    for (Toggle* row : {&all, joinPop.CheckMust1.get(), joinPop.CheckMust2.get()}) ui::atBottom(row->object());
     ui::atBottom(boundButton(world, page, "stopBtn", "그만두기", {-250, -840, 460, 150}, mainSC, &MainSC::MainGo,
                              kQuietButton));
     ui::atBottom(boundButton(world, page, "nextBtn", "다음", {250, -840, 460, 150}, joinPop, &JoinPop::JoinPop2Go));

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Phones, TallMenu, ::testing::ValuesIn(kPhones), phoneNa
 class TallTitle : public test::TitleSceneTest, public ::testing::WithParamInterface<Vec2> {};
 
 TEST_P(TallTitle, EveryPageKeepsItsBarsAtTheEdgesAndNothingOverlaps) {
-    walkTall(world(), GetParam(), [this] { frames(2); });
+    EXPECT_GE(walkTall(world(), GetParam(), [this] { frames(2); }), 1) << "the walk saw the agreements";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TallTitle, ::testing::ValuesIn(kPhones), phoneName);

@@ -32,6 +32,7 @@
 
 namespace sb {
 
+class TextMeasure;
 class World;
 
 // The facilities behaviours reach; each has a real implementation and a test double.
@@ -169,6 +170,11 @@ public:
     std::vector<std::string> takeUserNotices() { return std::exchange(userNotices_, {}); }
     Appearance& appearance() { return appearance_; }
     const Appearance& appearance() const { return appearance_; }
+    // How the backend sets text, for pages that size themselves to their text before it is drawn;
+    // none in a world without a drawing backend (behaviour tests, the build without the desktop
+    // backends), which then estimates. MEASURE must outlive its use, or be taken back with null.
+    TextMeasure* textMeasure() const { return textMeasure_; }
+    void setTextMeasure(TextMeasure* measure) { textMeasure_ = measure; }
     // The screen in pixels, and the canvas it shows (canvasSizeFor): 1080 units wide, taller
     // than 1920 on screens taller than 9:16. A new canvas size has every pinned object follow it.
     Vec2 screenSize() const { return screen_; }
@@ -229,6 +235,7 @@ private:
     Time time_;
     Input input_;
     Vec2 screen_{1080, 1920};
+    TextMeasure* textMeasure_ = nullptr;
     Vec2 canvas_{kCanvasWidth, kCanvasHeight};
     Appearance appearance_;
     Phase phase_ = Phase::Between;

@@ -72,13 +72,13 @@ void buildAttendance(World& world, Object& page, RecordsPage& records) {
                                  .cellRadius = 20,
                                  .weekdayInk = ui::colors::softInk,
                                  .weekendNumbers = false};
-    std::size_t at = 0;
-    const ui::MonthGrid grid = ui::monthGrid(world, part, look, [&](Object& cell) {
-        Object& stamp = ui::panel(world, cell, "stamp", {0, 0, 118, 118}, ui::colors::wrong, 59);
-        records.stamps[at++] = stamp.getComponent<Image>();
+    // A day number stands over its stamp.
+    const ui::MonthGrid grid = ui::monthGrid(world, part, look, [&world](Object& cell) {
+        ui::panel(world, cell, "stamp", {0, 0, 118, 118}, ui::colors::wrong, 59);
     });
     for (std::size_t i = 0; i < grid.cells.size(); ++i) {
         records.cells[i] = grid.cells[i]->getComponent<Image>();
+        records.stamps[i] = grid.cells[i]->child("stamp")->getComponent<Image>();
         records.dayTexts[i] = ui::labelOf(*grid.cells[i]->child("number"));
     }
     ui::atBottom(ui::label(world, part, "legend", "빨간 도장은 게임을 한 날입니다.", {0, -830, 1000, 90}, ui::sizes::body,

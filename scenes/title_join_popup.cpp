@@ -1,13 +1,11 @@
-#include "platform/utf8.hpp"
 #include "scenes/agreements.hpp"
 #include "scenes/menu_layout.hpp"
 #include "scenes/title_parts.hpp"
 #include "services/form_builders.hpp"
+#include "services/stack_layout.hpp"
 #include "shell/back_escape.hpp"
 #include "shell/small_behaviours/input_reset.hpp"
 #include "shell/small_behaviours/layout_behaviours.hpp"
-
-#include <cmath>
 
 namespace sb {
 namespace {
@@ -17,47 +15,23 @@ constexpr float kAgreementTitle = 58;
 constexpr float kScrollWidth = 980;
 constexpr float kTextWidth = 900;
 
-// How tall TEXT stands when wrapped to WIDTH, from the widths of Korean text in the app's
-// fonts (a Hangul syllable a little under one em, Latin letters and digits about half, a space
-// a quarter), with room for breaking between words. Checked on screenshots of the page.
-float wrappedHeight(const std::string& text, float fontSize, float width) {
-    float lineWidth = 0;
-    int lines = 1;
-    for (const std::string& ch : utf8::characters(text)) {
-        float w = (ch == " " ? 0.26f : ch.size() == 1 ? 0.56f : 0.92f) * fontSize;
-        lineWidth += w;
-        if (lineWidth > width * 0.94f) {
-            ++lines;
-            lineWidth = w;
-        }
-    }
-    return static_cast<float>(lines) * fontSize * 1.36f;
-}
-
-// The agreements, one label per title and paragraph, stacked in a scroll area.
+// The agreements, one label per title and paragraph, stacked in a scroll area; each takes the
+// lines its text needs once the page shows.
 void buildAgreementText(World& world, Object& page, const AppSettings& settings) {
-    struct Block {
-        std::string text;
-        float size;
-        bool bold;
-        float height;
-    };
-    std::vector<Block> blocks;
-    for (const Agreement& a : joinAgreements(settings)) {
-        blocks.push_back({a.title, kAgreementTitle, true, kAgreementTitle * 1.9f});
-        for (const std::string& p : a.paragraphs)
-            blocks.push_back({p, kAgreementText, false, wrappedHeight(p, kAgreementText, kTextWidth) + 28});
-    }
-    float total = 40;
-    for (const Block& b : blocks) total += b.height;
-    Object& content = ui::scrollArea(world, page, "agreements", {0, 180, kScrollWidth, 740}, total);
+    Object& content = ui::scrollArea(world, page, "agreements", {0, 180, kScrollWidth, 740}, 740);
     fitToScreen(*content.parent());
-    float top = total / 2 - 20;
+    auto& stack = content.addComponent<StackLayout>();
+    stack.fitText = true;
+    stack.spacing = 28;
+    stack.padding = 20;
     int n = 0;
-    for (const Block& b : blocks) {
-        ui::label(world, content, "text" + std::to_string(n++), b.text, {0, top - b.height / 2, kTextWidth, b.height},
-                  b.size, b.bold ? ui::colors::action : ui::colors::ink, Align::Left, b.bold);
-        top -= b.height;
+    auto add = [&](const std::string& text, float size, Color color, bool bold) {
+        ui::label(world, content, "text" + std::to_string(n++), text, {0, 0, kTextWidth, size}, size, color, Align::Left,
+                  bold);
+    };
+    for (const Agreement& a : joinAgreements(settings)) {
+        add(a.title, kAgreementTitle, ui::colors::action, true);
+        for (const std::string& p : a.paragraphs) add(p, kAgreementText, ui::colors::ink, false);
     }
 }
 

@@ -374,17 +374,11 @@ float Painter::text(const std::string& text, const Rect& rect, const TextStyle& 
 }
 
 float Painter::textWidth(const std::string& text, float size, bool bold) {
-    int px = pixelSize(size);
-    TTF_Font* font = px >= 1 && !text.empty() ? fonts_.get(px, bold) : nullptr;
-    int w = 0, h = 0;
-    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w / mapping_.scale;
+    return static_cast<float>(fonts_.textWidth(text, pixelSize(size), bold)) / mapping_.scale;
 }
 
 float Painter::lineSkip(float size, bool bold) {
-    int px = pixelSize(size);
-    TTF_Font* font = px >= 1 ? fonts_.get(px, bold) : nullptr;
-    return font ? TTF_FontLineSkip(font) / mapping_.scale : size;
+    return static_cast<float>(fonts_.lineSkip(pixelSize(size), bold)) / mapping_.scale;
 }
 
 float Painter::lineHeight(float size, bool bold) {

@@ -1,3 +1,4 @@
+#include "platform/sdl/font_measure.hpp"
 #include "scenes/game_catalog.hpp"
 #include "scenes/game_screens.hpp"
 #include "services/appearance_choice.hpp"
@@ -14,12 +15,19 @@ namespace {
 // Every text at 7:1 or more on its ground, as the high-contrast appearance promises.
 constexpr double kStrongContrast = 7.0;
 
-// Walks every screen at the largest text size in the high-contrast colours, and judges each as
-// it is drawn: the first text that does not fit, runs off or overlaps, or reads below 7:1, fails
-// the walk with the screen and the text's path.
+// Walks every screen at the largest text size in the high-contrast colours, pages sizing their
+// texts by the app's font as the window does, and judges each as it is drawn: the first text that
+// does not fit, runs off or overlaps, or reads below 7:1, fails the walk with the screen and the
+// text's path.
 class ScreenWalk {
 public:
-    explicit ScreenWalk(World& world) : world_(world) { applyAppearance(world, kLargestTextSize, true); }
+    explicit ScreenWalk(World& world) : world_(world) {
+        applyAppearance(world, kLargestTextSize, true);
+        world.setTextMeasure(&measure_);
+    }
+    ~ScreenWalk() { world_.setTextMeasure(nullptr); }
+    ScreenWalk(const ScreenWalk&) = delete;
+    ScreenWalk& operator=(const ScreenWalk&) = delete;
 
     bool judge(const std::string& screen) {
         if (std::string fault = check_.overflow(world_); !fault.empty()) {
@@ -43,6 +51,7 @@ public:
 
 private:
     World& world_;
+    FontMeasure measure_;
     test::ScreenCheck check_;
     int judged_ = 0;
 };

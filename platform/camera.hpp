@@ -15,8 +15,9 @@ struct Ray {
     Vec3 direction;
 };
 
-// A perspective camera that shows a 3-D part of the tree (see WorldSpace) on the whole canvas. It stands at its object's world position and looks along +z,
-// with x to the right and y up as on the canvas; its object's rotation is not applied.
+// A perspective camera that shows a 3-D part of the tree (see WorldSpace) on the whole canvas.
+// It stands at its object's world position and looks along +z, with x to the right and y up as
+// on the canvas; its object's rotation is not applied.
 // Drawing and ray casting both go through the two calls below, so a picture is hit exactly where
 // it is drawn.
 class Camera : public Component {

@@ -5,6 +5,7 @@
 #include "services/stack_layout.hpp"
 #include "shell/back_escape.hpp"
 #include "shell/small_behaviours/input_reset.hpp"
+#include "shell/small_behaviours/layout_behaviours.hpp"
 
 namespace sb {
 namespace {
@@ -18,6 +19,7 @@ constexpr float kTextWidth = 900;
 // lines its text needs once the page shows.
 void buildAgreementText(World& world, Object& page, const AppSettings& settings) {
     Object& content = ui::scrollArea(world, page, "agreements", {0, 180, kScrollWidth, 740}, 740);
+    fitToScreen(*content.parent());
     auto& stack = content.addComponent<StackLayout>();
     stack.fitText = true;
     stack.spacing = 28;
@@ -36,11 +38,12 @@ void buildAgreementText(World& world, Object& page, const AppSettings& settings)
 Object& buildAgreementPage(World& world, Object& popup, MainSC& mainSC, JoinPop& joinPop,
                            const AppSettings& settings) {
     Object& page = titledPage(world, popup, "JoinPop1", "약관 동의");
-    ui::label(world, page, "intro", "1단계: 아래 글을 읽고 동의해 주세요.", {0, 630, 980, 100}, ui::sizes::body,
-              ui::colors::ink);
+    ui::atTop(ui::label(world, page, "intro", "1단계: 아래 글을 읽고 동의해 주세요.", {0, 630, 980, 100},
+                        ui::sizes::body, ui::colors::ink));
     buildAgreementText(world, page, settings);
-    ui::label(world, page, "scrollHint", "글을 손가락으로 밀어 올리면 더 볼 수 있습니다.", {0, -245, 980, 80}, 48,
-              ui::colors::softInk);
+    // The hint and the choices stay together at the bottom; on a taller screen the text has the room between.
+    ui::atBottom(ui::label(world, page, "scrollHint", "글을 손가락으로 밀어 올리면 더 볼 수 있습니다.", {0, -245, 980, 80},
+                           48, ui::colors::softInk));
     Toggle& all = ui::toggleRow(world, page, "checkAll", "전체 동의", {0, -370, 980, 130});
     joinPop.checkAll = all;
     all.onValueChanged.bind(joinPop, &JoinPop::CheckAllChanged);
@@ -49,6 +52,7 @@ Object& buildAgreementPage(World& world, Object& popup, MainSC& mainSC, JoinPop&
         ui::toggleRow(world, page, "CheckMust2", "개인정보 수집·이용 동의 (필수)", {0, -650, 980, 130});
     for (Toggle* must : {joinPop.CheckMust1.get(), joinPop.CheckMust2.get()})
         must->onValueChanged.bind(joinPop, &JoinPop::CheckMustChanged);
+    for (Toggle* row : {&all, joinPop.CheckMust1.get(), joinPop.CheckMust2.get()}) ui::atBottom(row->object());
     ui::atBottom(boundButton(world, page, "stopBtn", "그만두기", {-250, -840, 460, 150}, mainSC, &MainSC::MainGo,
                              kQuietButton));
     ui::atBottom(boundButton(world, page, "nextBtn", "다음", {250, -840, 460, 150}, joinPop, &JoinPop::JoinPop2Go));

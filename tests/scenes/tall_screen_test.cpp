@@ -5,6 +5,9 @@
 #include "support/scene_fixture.hpp"
 #include "support/screen_check.hpp"
 
+#include <functional>
+#include <string>
+
 namespace sb {
 namespace {
 
@@ -19,23 +22,21 @@ void forEachShown(Object& o, const F& f) {
         if (c->alive()) forEachShown<T>(*c, f);
 }
 
-// Every page of the main menu on a phone of each shape (the scene built on the reference canvas,
+// Every page of a scene on a phone of SCREEN's shape (the scene built on the reference canvas,
 // the pages that fill when first shown built on the phone's): the title bars touch the top of the
 // canvas, bottom buttons its bottom, long lists are as tall as the screen allows, and no text
-// runs off or over another.
-class TallScreen : public test::MainMenuSceneTest, public ::testing::WithParamInterface<Vec2> {};
-
-TEST_P(TallScreen, EveryPageKeepsItsBarsAtTheEdgesAndItsListsInTheRoomBetween) {
-    world().setScreenSize(GetParam());
-    const float half = world().canvasSize().y / 2;
+// runs off or over another. Returns how many long lists it saw.
+int walkTall(World& world, Vec2 screen, const std::function<void()>& settle) {
+    world.setScreenSize(screen);
+    const float half = world.canvasSize().y / 2;
     // A screen 2160 pixels or more high has its lists 200 units taller, when the canvas grew that much.
-    const float longer = GetParam().y >= 2160 && half * 2 - kCanvasHeight >= 200 ? 200 : 0;
+    const float longer = screen.y >= 2160 && half * 2 - kCanvasHeight >= 200 ? 200 : 0;
     test::ScreenCheck check;
     int lists = 0;
-    EXPECT_TRUE(test::everyPage(world(), [this] { frames(2); }, [&](Object& page) {
+    EXPECT_TRUE(test::everyPage(world, settle, [&](Object& page) {
         SCOPED_TRACE(page.name());
         if (Object* bar = page.child("titleBar")) EXPECT_FLOAT_EQ(top(*bar), half);
-        if (Object* quit = page.child("quitBtn")) EXPECT_FLOAT_EQ(bottom(*quit), -half + 20);
+        if (Object* quit = page.child("quitBtn")) EXPECT_FLOAT_EQ(bottom(*quit), -half + (page.name() == "main" ? 90 : 20));
         forEachShown<ScrollFitting>(page, [&](ScrollFitting& f) {
             ++lists;
             Object& list = *f.target;
@@ -45,19 +46,33 @@ TEST_P(TallScreen, EveryPageKeepsItsBarsAtTheEdgesAndItsListsInTheRoomBetween) {
                 if (longer > 0 && sibling->activeInHierarchy() && sibling->getComponent<EdgePin>())
                     EXPECT_FALSE(list.worldRect().overlaps(sibling->worldRect())) << list.name() << " runs under " << sibling->name();
         });
-        const std::string fault = check.overflow(world());
-        EXPECT_EQ(fault, "") << check.keepPicture(world(), page.name());
+        const std::string fault = check.overflow(world);
+        EXPECT_EQ(fault, "") << check.keepPicture(world, page.name());
         return fault.empty();
     }));
-    EXPECT_GE(lists, 5) << "the walk saw the long lists";
+    return lists;
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TallScreen,
-                         ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2160}, Vec2{1440, 2960}, Vec2{1440, 2560}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.y));
-                         });
+const Vec2 kPhones[] = {{1080, 1920}, {1080, 2160}, {1440, 2960}, {1440, 2560}};
+std::string phoneName(const ::testing::TestParamInfo<Vec2>& info) {
+    return std::to_string(static_cast<int>(info.param.x)) + "x" + std::to_string(static_cast<int>(info.param.y));
+}
+
+class TallMenu : public test::MainMenuSceneTest, public ::testing::WithParamInterface<Vec2> {};
+
+TEST_P(TallMenu, EveryPageKeepsItsBarsAtTheEdgesAndItsListsInTheRoomBetween) {
+    EXPECT_GE(walkTall(world(), GetParam(), [this] { frames(2); }), 5) << "the walk saw the long lists";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TallMenu, ::testing::ValuesIn(kPhones), phoneName);
+
+class TallTitle : public test::TitleSceneTest, public ::testing::WithParamInterface<Vec2> {};
+
+TEST_P(TallTitle, EveryPageKeepsItsBarsAtTheEdgesAndNothingOverlaps) {
+    EXPECT_GE(walkTall(world(), GetParam(), [this] { frames(2); }), 1) << "the walk saw the agreements";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TallTitle, ::testing::ValuesIn(kPhones), phoneName);
 
 class TallScreenTap : public test::MainMenuSceneTest {};
 

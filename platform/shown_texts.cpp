@@ -3,6 +3,7 @@
 #include "platform/text_cells.hpp"
 #include "platform/ui_events.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sb {
@@ -98,7 +99,25 @@ Rect lettersIn(const Rect& box, const FittedText& fitted, Align align) {
     return {cx, box.cy, fitted.width, fitted.height};
 }
 
-FittedText fitLabel(const Object& object, const Text& text, TextMeasure& measure) {
+float ownGrownSize(const Text& text) {
+    const float scale = text.object().world().appearance().textScale();
+    return text.heading ? text.fontSize * scale : grownSize(text.fontSize, scale);
+}
+
+float rowGrownSize(const Text& text, const std::function<float(const Text&)>& setAlone) {
+    const float own = ownGrownSize(text);
+    if (!text.row || own <= text.fontSize) return own;
+    // The row grows by the share its tightest shown label can.
+    float share = own / text.fontSize;
+    for (const Ref<Text>& member : text.row->labels) {
+        const Text* m = member.get();
+        if (!m || !m->enabled() || m->text().empty() || !m->object().activeInHierarchy() || m->fontSize <= 0) continue;
+        share = std::min(share, setAlone(*m) / m->fontSize);
+    }
+    return std::max(text.fontSize, text.fontSize * share);
+}
+
+FittedText fitLabelAt(const Object& object, const Text& text, float grown, TextMeasure& measure) {
     const Vec2 box = object.transform().size;
     if (text.cellWidth > 0) {
         FittedText f;
@@ -109,8 +128,12 @@ FittedText fitLabel(const Object& object, const Text& text, TextMeasure& measure
         f.fits = box.x <= 0 || f.width <= box.x + 0.5f;
         return f;
     }
-    const float grown = grownSize(text.fontSize, object.world().appearance().textScale());
     return fitText(text.text(), text.fontSize, grown, text.bold, box, measure);
+}
+
+FittedText fitLabel(const Object& object, const Text& text, TextMeasure& measure) {
+    const auto alone = [&measure](const Text& m) { return fitLabelAt(m.object(), m, ownGrownSize(m), measure).size; };
+    return fitLabelAt(object, text, rowGrownSize(text, alone), measure);
 }
 
 std::vector<ShownText> shownTexts(World& world, TextMeasure& measure) { return Walk(world, measure).run(); }

@@ -2,6 +2,7 @@
 #include "platform/text_fit.hpp"
 #include "platform/world.hpp"
 
+#include <functional>
 #include <vector>
 
 namespace sb {
@@ -26,6 +27,14 @@ struct ShownText {
 // Where the letters of FITTED stand in BOX, set by ALIGN across and centred up and down.
 Rect lettersIn(const Rect& box, const FittedText& fitted, Align align);
 
+// The size TEXT grows to on its own at the world's text scale: a heading past the ceiling of
+// reading texts.
+float ownGrownSize(const Text& text);
+// The size TEXT is first tried at: its own grown size, and in a row, no more than the row's
+// tightest label allows. SET_ALONE gives the size a label is set at growing on its own.
+float rowGrownSize(const Text& text, const std::function<float(const Text&)>& setAlone);
+// TEXT set in its object's box, growing no further than GROWN.
+FittedText fitLabelAt(const Object& object, const Text& text, float grown, TextMeasure& measure);
 // How TEXT is set in its object's box at the world's text scale, as the backend draws it.
 FittedText fitLabel(const Object& object, const Text& text, TextMeasure& measure);
 

@@ -13,6 +13,12 @@ void Text::set(std::string t) {
     text_ = std::move(t);
 }
 
+void shareOneSize(const std::vector<Text*>& labels) {
+    auto row = std::make_shared<TextRow>();
+    for (Text* label : labels) row->labels.emplace_back(label);
+    for (Text* label : labels) label->row = row;
+}
+
 void Image::setPicture(std::string path) {
     picture_ = std::move(path);
 }

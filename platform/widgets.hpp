@@ -5,6 +5,7 @@
 #include "platform/ref.hpp"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,15 @@ namespace sb {
 class Object;
 
 enum class Align { Left, Center, Right };
+
+class Text;
+
+// Labels shown side by side as one row (a bar's buttons, a set of tabs): with the text scale they
+// grow together, to the largest size at which every one of them still fits, so none stands out
+// from its neighbours.
+struct TextRow {
+    std::vector<Ref<Text>> labels;
+};
 
 // A text label.
 class Text : public Component {
@@ -26,10 +36,19 @@ public:
     // Above 0: the text is set in cells of this width (see text_cells.hpp) on one line, for
     // sums whose digits must stand where the eye expects them.
     float cellWidth = 0;
+    // A heading grows with the text scale past the ceiling of reading texts, as far as its box
+    // allows, so it stays larger than the lines it heads; stacked pages give it less room below
+    // than above, so it reads with what follows.
+    bool heading = false;
+    // The row it grows with, if any (see shareOneSize).
+    std::shared_ptr<const TextRow> row;
 
 private:
     std::string text_;
 };
+
+// Makes LABELS one row that grows to one size; a label of an earlier row leaves it.
+void shareOneSize(const std::vector<Text*>& labels);
 
 // A picture (or a plain coloured panel when no picture is set). Fill amount cuts it
 // from the left, for time bars.

@@ -50,6 +50,8 @@ void fillBookPage(World& world, Object& canvas, Object& page, const BookLook& lo
     }
     book.headingTX = ui::labelOf(ui::label(world, sheet, "heading", "", headingBox, ui::sizes::heading, ui::colors::action,
                                            Align::Center, true));
+    // A craft step's heading stays larger than its text; a song's verse number stays under its words.
+    book.headingTX->heading = look.pictures;
     book.textTX = ui::labelOf(ui::label(world, sheet, "text", "", textBox, textSize, ui::colors::ink, Align::Center,
                                         !look.pictures));
     book.countTX = ui::labelOf(ui::label(world, sheet, "count", "", {0, -600, 600, 90}, ui::sizes::body, ui::colors::softInk));
@@ -57,6 +59,7 @@ void fillBookPage(World& world, Object& canvas, Object& page, const BookLook& lo
     ui::ButtonStyle back{ui::colors::calm, ui::colors::actionText, ui::sizes::heading, 40};
     Object& prev = ui::atBottom(ui::withClick(ui::button(world, sheet, "prevBtn", look.prevText, {-260, -790, 480, 230}, back)));
     Object& next = ui::atBottom(ui::withClick(ui::button(world, sheet, "nextBtn", look.nextText, {260, -790, 480, 230}, big)));
+    ui::sameTextSize({&prev, &next});
     ui::buttonOf(prev).onClick.bind(book, &PageBook::PrevClick);
     ui::buttonOf(next).onClick.bind(book, &PageBook::NextClick);
     book.prevBtn = ui::buttonOf(prev);
@@ -103,8 +106,9 @@ void fillOutingPage(World& world, Object& page, const OutingPlan& plan, const st
     stack.spacing = 30;
     auto& guide = page.addComponent<OutingGuide>();
     guide.mapSearchUrl = mapSearchUrl;
-    auto paragraph = [&](const char* name, const std::string& text, Color color = ui::colors::ink, bool bold = false) {
-        ui::label(world, list, name, text, {0, 0, 900, 80}, ui::sizes::body, color, Align::Left, bold);
+    auto paragraph = [&](const char* name, const std::string& text, Color color = ui::colors::ink, bool heading = false) {
+        ui::labelOf(ui::label(world, list, name, text, {0, 0, 900, 80}, ui::sizes::body, color, Align::Left, heading))
+            .heading = heading;
     };
     paragraph("intro", plan.intro);
     for (const std::string& kind : plan.kinds)

@@ -10,6 +10,11 @@ namespace sb {
 namespace {
 
 constexpr float kRowHeight = 330;
+// The empty row is its add button alone.
+constexpr float kEmptyRowHeight = 160;
+constexpr float kRowGap = 20;
+const ui::Box kPlusOnSetRow{270, -85, 440, 120};
+const ui::Box kPlusAlone{0, 0, 440, 120};
 const Color kChosen = ui::colors::action;
 const Color kUnchosen = ui::colors::muted;
 
@@ -21,12 +26,28 @@ Dropdown& numberDropdown(World& world, Object& parent, const std::string& name, 
     return d;
 }
 
+// A set row shows its time inputs with the add/remove button at their bottom right; the empty row
+// is the button alone, centred, with no blank space where the inputs would stand.
+class AlarmRowShape : public Behaviour {
+public:
+    Ref<AlarmSet> set;
+    Ref<Object> plusBtn;
+
+    void start() override { update(); }
+    void update() override {
+        if (!set || !plusBtn) return;
+        const bool open = set->isSet();
+        object().transform().size.y = (open ? kRowHeight : kEmptyRowHeight) - kRowGap;
+        ui::place(*plusBtn, open ? kPlusOnSetRow : kPlusAlone);
+    }
+};
+
 // One row: AM/PM, the hour and minute dropdowns, the "매일" toggle and the add/remove button.
 void buildRow(World& world, Object& row) {
-    ui::place(row, {0, 0, 1040, kRowHeight - 20});
+    ui::place(row, {0, 0, 1040, kEmptyRowHeight - kRowGap});
     auto& set = row.addComponent<AlarmSet>();
-    Object& group = ui::place(world.create("group", &row), {0, 0, 1040, kRowHeight - 20});
-    ui::panel(world, group, "background", {0, 0, 1040, kRowHeight - 20}, ui::colors::card, 28);
+    Object& group = ui::place(world.create("group", &row), {0, 0, 1040, kRowHeight - kRowGap});
+    ui::panel(world, group, "background", {0, 0, 1040, kRowHeight - kRowGap}, ui::colors::card, 28);
     // A marker behind each of the AM and PM buttons shows which is chosen.
     Object& am = ui::panel(world, group, "amTxt", {-395, 70, 190, 130}, kChosen, 24);
     Object& pm = ui::panel(world, group, "pmTxt", {-195, 70, 190, 130}, kChosen, 24);
@@ -50,9 +71,12 @@ void buildRow(World& world, Object& row) {
     pm.setActive(false);
     group.setActive(false);
     ui::ButtonStyle plus{ui::colors::calm, ui::colors::actionText, ui::sizes::button, 30};
-    Object& plusBtn = ui::withClick(ui::button(world, row, "plusBtn", "+ 알람 더하기", {270, -85, 440, 120}, plus));
+    Object& plusBtn = ui::withClick(ui::button(world, row, "plusBtn", "+ 알람 더하기", kPlusAlone, plus));
     ui::buttonOf(plusBtn).onClick.bind(set, &AlarmSet::PlusAlarm);
     set.plusLabel = &ui::labelOf(plusBtn);
+    auto& shape = row.addComponent<AlarmRowShape>();
+    shape.set = set;
+    shape.plusBtn = plusBtn;
 }
 
 void buildListEntry(World& world, Object& entry) {
@@ -71,6 +95,7 @@ void buildAlarmPage(World& world, Object& canvas, MainMenu& menu) {
     Object& page = roomPage(world, canvas, "alarmRoom", "약 먹을 시간", menu, nullptr);
     auto& manager = page.addComponent<MediAlarmManager>();
     manager.rowHeight = kRowHeight;
+    manager.emptyRowHeight = kEmptyRowHeight;
     manager.alarmSet = {"alarmSet", [&world](Object& root) { buildRow(world, root); }};
     manager.alarm = {"alarm", [&world](Object& root) { buildListEntry(world, root); }};
     // Rows and the list scroll together, so any number of alarms stays in reach and apart.
@@ -83,9 +108,10 @@ void buildAlarmPage(World& world, Object& canvas, MainMenu& menu) {
     stack.fitText = true;
     ui::label(world, list, "howTo", "'+ 알람 더하기'를 눌러 약 드실 시간을 고르세요. 다 고른 뒤 '뒤로'를 누르면 알람이 맞춰집니다.",
               {0, 0, 1000, 200}, ui::sizes::body, ui::colors::softInk, Align::Left);
-    manager.alarmSetParent = ui::place(world.create("alarmSetParent", &list), {0, 0, 1040, kRowHeight});
-    ui::label(world, list, "listTitle", "맞춰 둔 알람", {0, 0, 1000, 100}, ui::sizes::heading, ui::colors::action,
-              Align::Center, true);
+    manager.alarmSetParent = ui::place(world.create("alarmSetParent", &list), {0, 0, 1040, kEmptyRowHeight});
+    ui::labelOf(ui::label(world, list, "listTitle", "맞춰 둔 알람", {0, 0, 1000, 100}, ui::sizes::heading,
+                          ui::colors::action, Align::Center, true))
+        .heading = true;
     manager.alarmParent = ui::place(world.create("alarmParent", &list), {0, 0, 1000, 0});
     manager.emptyNote = ui::label(world, list, "emptyNote", "아직 맞춰 둔 알람이 없습니다.", {0, 0, 1000, 100},
                                   ui::sizes::body, ui::colors::softInk);
@@ -93,13 +119,11 @@ void buildAlarmPage(World& world, Object& canvas, MainMenu& menu) {
                                                 ui::colors::warning, Align::Center, true))
                              .getComponent<Text>();
     // Leaving hands the alarms over, draws their list anew and goes back to the activity room.
-    Object& bar = *page.child("titleBar");
-    ui::ButtonStyle light{ui::colors::card, ui::colors::action, 54, 30};
-    Object& back = ui::withClick(ui::button(world, bar, "backBtn", "뒤로", {-400, 0, 250, 150}, light));
+    Object& back = barBackButton(world, page);
     ui::buttonOf(back).onClick.bind(manager, &MediAlarmManager::BackBtnSetAlarm);
     ui::buttonOf(back).onClick.bind(manager, &MediAlarmManager::BackBtnPrintAlarm);
     ui::buttonOf(back).onClick.bind(menu, &MainMenu::ActiRoomBackClick);
-    Button& home = ui::buttonOf(*bar.child("homeBtn"));
+    Button& home = ui::buttonOf(*page.child("titleBar")->child("homeBtn"));
     home.onClick.bind(manager, &MediAlarmManager::BackBtnSetAlarm);
     home.onClick.bind(manager, &MediAlarmManager::BackBtnPrintAlarm);
     page.setActive(false);

@@ -39,6 +39,7 @@ Object& questionPopup(World& world, Object& page, DrawingBoard& board) {
     ui::ButtonStyle quiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
     Object& no = ui::withClick(ui::button(world, card, "noBtn", "그대로 두기", {215, -170, 400, 180}, quiet));
     ui::buttonOf(no).onClick.bind(board, &DrawingBoard::KeepDrawing);
+    ui::sameTextSize({&yes, &no});
     card.parent()->setActive(false);
     return *card.parent();
 }
@@ -101,12 +102,15 @@ void fillDrawingPage(World& world, Object& page, const std::string& picturesFold
     const Action actions[] = {{"undoBtn", "되돌리기", &DrawingBoard::Undo, ui::colors::calm},
                               {"clearBtn", "모두 지우기", &DrawingBoard::AskClearAll, ui::colors::accentInk},
                               {"saveBtn", "저장하기", &DrawingBoard::Save, ui::colors::action}};
+    std::vector<Object*> actionButtons;
     for (int i = 0; i < 3; ++i) {
         const ui::ButtonStyle style{actions[i].fill, ui::colors::actionText, ui::sizes::button, 36};
         Object& b = ui::withClick(ui::button(world, page, actions[i].name, actions[i].text,
                                              {-345 + 345.0f * i, -740, 325, 160}, style));
         ui::buttonOf(b).onClick.bind(board, actions[i].handler);
+        actionButtons.push_back(&b);
     }
+    ui::sameTextSize(actionButtons);
     ui::atBottom(ui::label(world, page, "hint", "손가락으로 종이 위에 그려 보세요.", {0, -885, 1000, 100}, ui::sizes::body,
                            ui::colors::softInk));
 

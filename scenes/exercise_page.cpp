@@ -44,6 +44,7 @@ void fillExercisePage(World& world, Object& page, MainMenu& menu) {
     ui::buttonOf(timer).onClick.bind(guide, &ExerciseGuide::TimerClick);
     Object& next = ui::withClick(ui::button(world, page, "nextBtn", "다음 동작", {355, -700, 330, 170}, side));
     ui::buttonOf(next).onClick.bind(guide, &ExerciseGuide::NextStep);
+    ui::sameTextSize({&prev, &timer, &next});
     guide.prevBtn = ui::buttonOf(prev);
     guide.nextBtn = ui::buttonOf(next);
     guide.timerBtnTX = ui::labelOf(timer);

@@ -19,17 +19,34 @@ Object& titledPage(World& world, Object& canvas, const std::string& name, const 
     return page;
 }
 
+namespace {
+
+const ui::ButtonStyle kBarButton{ui::colors::card, ui::colors::action, 54, 30};
+
+Object& backButton(World& world, Object& bar) {
+    return ui::withClick(ui::button(world, bar, "backBtn", "뒤로", {-400, 0, 250, 150}, kBarButton));
+}
+
+}  // namespace
+
+Object& barBackButton(World& world, Object& page) {
+    Object& bar = *page.child("titleBar");
+    Object& back = backButton(world, bar);
+    ui::sameTextSize({&back, bar.child("homeBtn")});
+    return back;
+}
+
 Object& roomPage(World& world, Object& canvas, const std::string& name, const std::string& title, MainMenu& menu,
                  void (MainMenu::*back)()) {
     Object& page = titledPage(world, canvas, name, title);
     Object& bar = *page.child("titleBar");
-    ui::ButtonStyle light{ui::colors::card, ui::colors::action, 54, 30};
-    if (back) {
-        Object& b = ui::withClick(ui::button(world, bar, "backBtn", "뒤로", {-400, 0, 250, 150}, light));
-        ui::buttonOf(b).onClick.bind(menu, back);
-    }
-    Object& home = ui::withClick(ui::button(world, bar, "homeBtn", "처음으로", {400, 0, 250, 150}, light));
+    Object* backBtn = back ? &backButton(world, bar) : nullptr;
+    Object& home = ui::withClick(ui::button(world, bar, "homeBtn", "처음으로", {400, 0, 250, 150}, kBarButton));
     ui::buttonOf(home).onClick.bind(menu, &MainMenu::HomeGoClick);
+    if (backBtn) {
+        ui::buttonOf(*backBtn).onClick.bind(menu, back);
+        ui::sameTextSize({backBtn, &home});
+    }
     return page;
 }
 

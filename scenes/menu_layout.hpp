@@ -16,6 +16,10 @@ Object& titledPage(World& world, Object& canvas, const std::string& name, const 
 Object& roomPage(World& world, Object& canvas, const std::string& name, const std::string& title, MainMenu& menu,
                  void (MainMenu::*back)());
 
+// The back button of a room page built without one: "뒤로" at the left of its title bar, its label
+// growing with the home button's.
+Object& barBackButton(World& world, Object& page);
+
 struct Tile {
     std::string name;
     std::string text;

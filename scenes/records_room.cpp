@@ -20,7 +20,7 @@ Object& container(World& world, Object& page, const std::string& name) {
 void buildScores(World& world, Object& page, RecordsPage& records) {
     Object& scores = container(world, page, "scores");
     records.scoresTab.panel = scores;
-    records.gameTitle = ui::labelOf(ui::label(world, scores, "gameTitle", "", {0, 470, 980, 110}, ui::sizes::heading,
+    records.gameTitle = ui::labelOf(ui::label(world, scores, "gameTitle", "", {0, 455, 980, 110}, ui::sizes::heading,
                                               ui::colors::ink, Align::Center, true));
     Object& card = ui::panel(world, scores, "chartCard", {0, -40, 1020, 860}, ui::colors::card, 36);
     ui::label(world, card, "caption", "최근 4주, 하루 중 가장 높은 점수", {0, 370, 960, 90}, ui::sizes::body,
@@ -42,6 +42,7 @@ void buildScores(World& world, Object& page, RecordsPage& records) {
     ui::buttonOf(prev).onClick.bind(records, &RecordsPage::PrevGame);
     Object& next = ui::withClick(ui::button(world, scores, "nextBtn", "다음 게임 ▶", {330, -720, 380, 160}, step));
     ui::buttonOf(next).onClick.bind(records, &RecordsPage::NextGame);
+    ui::sameTextSize({&prev, &next});
     records.prevBtn = prev;
     records.nextBtn = next;
     records.pageCount = ui::labelOf(ui::label(world, scores, "pageCount", "", {0, -720, 260, 120}, ui::sizes::body,
@@ -58,9 +59,9 @@ void buildScores(World& world, Object& page, RecordsPage& records) {
 void buildAttendance(World& world, Object& page, RecordsPage& records) {
     Object& part = container(world, page, "attendance");
     records.attendanceTab.panel = part;
-    records.monthTitle = ui::labelOf(ui::label(world, part, "monthTitle", "", {0, 480, 980, 110}, ui::sizes::heading,
+    records.monthTitle = ui::labelOf(ui::label(world, part, "monthTitle", "", {0, 470, 980, 110}, ui::sizes::heading,
                                                ui::colors::ink, Align::Center, true));
-    records.attendanceText = ui::labelOf(ui::label(world, part, "attendanceText", "", {0, 375, 1000, 100},
+    records.attendanceText = ui::labelOf(ui::label(world, part, "attendanceText", "", {0, 370, 1000, 90},
                                                    ui::sizes::body, ui::colors::action, Align::Center, true));
     const ui::MonthGridLook look{.left = -3 * kCell,
                                  .columnStep = kCell,
@@ -88,7 +89,7 @@ void buildAttendance(World& world, Object& page, RecordsPage& records) {
 void buildWeek(World& world, Object& page, RecordsPage& records) {
     Object& part = container(world, page, "week");
     records.weekTab.panel = part;
-    records.weekTitle = ui::labelOf(ui::label(world, part, "weekTitle", "", {0, 470, 1000, 110}, ui::sizes::body,
+    records.weekTitle = ui::labelOf(ui::label(world, part, "weekTitle", "", {0, 455, 1000, 110}, ui::sizes::body,
                                               ui::colors::ink, Align::Center, true));
     for (int i = 0; i < 5; ++i) {
         Object& card = ui::panel(world, part, "area" + std::to_string(i), {0, 300 - i * 210.0f, 1000, 180},
@@ -113,11 +114,14 @@ void buildRecordsRoom(World& world, Object& canvas, MainMenu& menu) {
     const TabButton tabs[] = {{"scoresBtn", "점수 변화", &RecordsPage::ShowScores, records.scoresTab},
                               {"attendanceBtn", "출석 달력", &RecordsPage::ShowAttendance, records.attendanceTab},
                               {"weekBtn", "이번 주", &RecordsPage::ShowWeek, records.weekTab}};
+    std::vector<Object*> tabButtons;
     for (int i = 0; i < 3; ++i) {
-        Object& b = ui::withClick(ui::button(world, page, tabs[i].name, tabs[i].text, {(i - 1) * 345.0f, 610, 325, 140}));
+        Object& b = ui::withClick(ui::button(world, page, tabs[i].name, tabs[i].text, {(i - 1) * 345.0f, 620, 325, 140}));
         ui::buttonOf(b).onClick.bind(records, tabs[i].show);
         tabs[i].tab.button = b.getComponent<Image>();
+        tabButtons.push_back(&b);
     }
+    ui::sameTextSize(tabButtons);
     buildScores(world, page, records);
     buildAttendance(world, page, records);
     buildWeek(world, page, records);

@@ -72,25 +72,29 @@ void addChoices(World& world, Object& row, SettingRow& setting, const std::vecto
     const auto n = static_cast<float>(choices.size());
     const float width = (kRowWidth - 2 * kInset - kGap * (n - 1)) / n;
     float x = -kRowWidth / 2 + kInset + width / 2;
+    std::vector<Object*> buttons;
     for (std::size_t i = 0; i < choices.size(); ++i, x += width + kGap) {
         const int value = choices[i].value;
         Object& b = settingButton(world, row, setting, "option" + std::to_string(i), choices[i].text,
                                   {x, y, width, kButtonHeight}, {ui::colors::muted, ui::colors::ink, ui::sizes::body, 32},
                                   [value](int) { return value; });
         setting.options.push_back({&ui::buttonOf(b), value});
+        buttons.push_back(&b);
     }
+    ui::sameTextSize(buttons);
 }
 
 // "작게" and "크게" either side of the level, at height Y from the row's centre.
 void addLevel(World& world, Object& row, SettingRow& setting, int step, float y) {
     const ui::ButtonStyle style{ui::colors::calm, ui::colors::actionText, ui::sizes::button, 32};
-    auto stepper = [&](const char* name, const char* text, float x, int by) {
-        settingButton(world, row, setting, name, text, {x, y, 300, kButtonHeight}, style, [by](int now) { return now + by; });
+    auto stepper = [&](const char* name, const char* text, float x, int by) -> Object& {
+        return settingButton(world, row, setting, name, text, {x, y, 300, kButtonHeight}, style,
+                             [by](int now) { return now + by; });
     };
-    stepper("lowerBtn", "- 작게", -290, -step);
+    Object& lower = stepper("lowerBtn", "- 작게", -290, -step);
     setting.levelText = &ui::labelOf(ui::label(world, row, "levelText", "", {0, y, 260, kButtonHeight},
                                                ui::sizes::heading, ui::colors::ink, Align::Center, true));
-    stepper("raiseBtn", "크게 +", 290, step);
+    ui::sameTextSize({&lower, &stepper("raiseBtn", "크게 +", 290, step)});
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct Line {
     const char* name;
     float size;
     Color color;
-    bool bold;
+    bool heading;  // set bold, and growing past the reading texts
 };
 
 // A block: a warm card on the white page, whose lines stack at the height their text needs.
@@ -35,7 +35,9 @@ Template blockTemplate(World& world, const char* name, std::vector<Line> lines) 
                 stack.spacing = 18;
                 stack.padding = 36;
                 for (const Line& l : lines)
-                    ui::label(world, root, l.name, "", {0, 0, kLineWidth, 80}, l.size, l.color, Align::Left, l.bold);
+                    ui::labelOf(ui::label(world, root, l.name, "", {0, 0, kLineWidth, 80}, l.size, l.color, Align::Left,
+                                          l.heading))
+                        .heading = l.heading;
             }};
 }
 

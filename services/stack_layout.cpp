@@ -1,6 +1,7 @@
 #include "services/stack_layout.hpp"
 
 #include "platform/object.hpp"
+#include "platform/shown_texts.hpp"
 #include "platform/text_fit.hpp"
 #include "platform/world.hpp"
 #include "platform/utf8.hpp"
@@ -11,7 +12,23 @@
 
 namespace sb {
 
+namespace {
+
+bool isHeading(const Object& o) {
+    const auto* text = o.getComponent<Text>();
+    return text && text->heading;
+}
+
+}  // namespace
+
 void StackLayout::update() { arrange(); }
+
+float StackLayout::gapBetween(const Object& above, const Object& below) const {
+    // A heading stands nearer what it heads than what comes before it.
+    if (isHeading(above)) return spacing * kBelowHeading;
+    if (isHeading(below)) return spacing * kAboveHeading;
+    return spacing;
+}
 
 void StackLayout::arrange() {
     Object& self = object();
@@ -24,19 +41,26 @@ void StackLayout::arrange() {
                 box.size.y = heights_[i].of(world(), *text, box.size.x);
         }
     }
-    float total = padding;
-    for (const auto& child : self.children())
-        if (child->activeSelf()) total += child->transform().size.y + spacing;
-    total = std::max(total - spacing + padding, padding * 2);
+    // Each shown child's top lies its gap below the shown child before it.
+    float total = padding * 2;
+    const Object* before = nullptr;
+    for (const auto& child : self.children()) {
+        if (!child->activeSelf()) continue;
+        total += child->transform().size.y + (before ? gapBetween(*before, *child) : 0);
+        before = child.get();
+    }
     Transform& t = self.transform();
     const bool grew = t.size.y != total;
     t.size.y = total;
     float top = total / 2 - padding;
+    before = nullptr;
     for (const auto& child : self.children()) {
         if (!child->activeSelf()) continue;
+        if (before) top -= gapBetween(*before, *child);
         Transform& c = child->transform();
         c.localPosition.y = top - c.size.y / 2;
-        top -= c.size.y + spacing;
+        top -= c.size.y;
+        before = child.get();
     }
     // The view keeps its offset within the new height and its leading edge in place.
     if (grew)
@@ -51,7 +75,7 @@ float shownHeight(World& world, const std::string& text, float fontSize, float w
 }
 
 float LabelHeight::of(World& world, const Text& text, float width) {
-    const float size = grownSize(text.fontSize, world.appearance().textScale());
+    const float size = ownGrownSize(text);
     TextMeasure* measure = world.textMeasure();
     if (height_ < 0 || text.text() != text_ || size != size_ || width != width_ || text.bold != bold_ ||
         measure != measure_) {

@@ -38,8 +38,12 @@ private:
 
 // Stacks the shown children of its object top to bottom, each at its own height, and makes the
 // object as tall as they are, so rows spawned into a scroll view's content line up and scroll.
+// A heading (a label marked as one) has more room above it than SPACING, and less below.
 class StackLayout : public Behaviour {
 public:
+    static constexpr float kAboveHeading = 1.5f;
+    static constexpr float kBelowHeading = 0.4f;
+
     float spacing = 24;
     float padding = 24;
     // Children that are labels first grow to the height their wrapped text needs.
@@ -48,6 +52,9 @@ public:
     void update() override;
     // Lays the children out now, as the next frame would.
     void arrange();
+
+    // The room between two children stacked one under the other.
+    float gapBetween(const Object& above, const Object& below) const;
 
 private:
     std::vector<ui::LabelHeight> heights_;  // of each child that is a label, by its place

@@ -33,7 +33,7 @@ GameStartPopUpMgr& buildStartPopup(World& world, Object& canvas) {
     Object& how = ui::button(world, start, "tutorialBtn", "설명 보기", {-195, -480, 370, ui::sizes::buttonHeight}, quiet);
     ui::buttonOf(how).onClick.bind(mgr, &GameStartPopUpMgr::StartTutorial);
     // Left unbound: the game room binds it to leaving the game that is shown.
-    ui::button(world, start, "backBtn", "뒤로", {195, -480, 370, ui::sizes::buttonHeight}, quiet);
+    ui::sameTextSize({&how, &ui::button(world, start, "backBtn", "뒤로", {195, -480, 370, ui::sizes::buttonHeight}, quiet)});
 
     Object& tutorial = card(world, root, "Tutorial", "하는 방법");
     Object& tuto = ui::label(world, tutorial, "tutoPopUpText", "문제의 정답이 적힌 버튼을 터치하세요",

@@ -49,6 +49,12 @@ Object& withClick(Object& button) {
     return button;
 }
 
+void sameTextSize(const std::vector<Object*>& buttons) {
+    std::vector<Text*> labels;
+    for (Object* b : buttons) labels.push_back(&labelOf(*b));
+    shareOneSize(labels);
+}
+
 Button& buttonOf(Object& o) {
     auto* b = o.getComponent<Button>();
     if (!b) throw std::logic_error(o.name() + " is not a button");

@@ -81,6 +81,9 @@ Object& button(World& world, Object& parent, const std::string& name, const std:
 // Gives a button the screen's click sound, played before its other handlers.
 Object& withClick(Object& button);
 
+// Has the labels of BUTTONS, built by button() side by side, grow to one size with the text scale.
+void sameTextSize(const std::vector<Object*>& buttons);
+
 // The button component and label of an object built by button().
 Button& buttonOf(Object& o);
 Text& labelOf(Object& o);

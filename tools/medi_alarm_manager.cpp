@@ -1,6 +1,7 @@
 #include "tools/medi_alarm_manager.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace sb {
@@ -10,15 +11,18 @@ int hour24(int hour, bool am) { return hour % 12 + (am ? 0 : 12); }
 
 constexpr float kEntryStep = 110;
 
-// Puts OBJECTS one under another from the top of PARENT, STEP apart, and makes PARENT as tall as
-// they are, so the page's scrolling stack keeps the rows, the list title and the list apart.
-void stackFromTop(Object& parent, const std::vector<Object*>& objects, float step) {
-    const float height = step * static_cast<float>(objects.size());
+// Puts OBJECTS one under another from the top of PARENT, each in a slot as tall as its STEP, and
+// makes PARENT as tall as they are, so the page's scrolling stack keeps the rows, the list title
+// and the list apart.
+void stackFromTop(Object& parent, const std::vector<Object*>& objects, const std::function<float(Object&)>& step) {
+    float height = 0;
+    for (Object* o : objects) height += step(*o);
     parent.transform().size.y = height;
-    float y = height / 2 - step / 2;
+    float top = height / 2;
     for (Object* o : objects) {
-        o->transform().localPosition = {0, y, 0};
-        y -= step;
+        const float slot = step(*o);
+        o->transform().localPosition = {0, top - slot / 2, 0};
+        top -= slot;
     }
 }
 
@@ -58,7 +62,10 @@ void MediAlarmManager::layOutRows() {
     std::vector<Object*> rows;
     for (const auto& child : parent->children())
         if (child->getComponent<AlarmSet>()) rows.push_back(child.get());
-    stackFromTop(*parent, rows, rowHeight);
+    stackFromTop(*parent, rows, [this](Object& row) {
+        const AlarmSet* set = row.getComponent<AlarmSet>();
+        return set->isSet() || emptyRowHeight <= 0 ? rowHeight : emptyRowHeight;
+    });
 }
 
 std::vector<AlarmSet*> MediAlarmManager::setRows() const {
@@ -130,7 +137,7 @@ void MediAlarmManager::BackBtnPrintAlarm() {
             print->StartAlarmPrint(koreanTime(set->hour, set->minuate, set->meridiem) + " (" +
                                    (set->everyDay ? std::string("매일") : date) + ")");
     }
-    if (alarmParent.get()) stackFromTop(parent, entries, kEntryStep);
+    if (alarmParent.get()) stackFromTop(parent, entries, [](Object&) { return kEntryStep; });
     if (emptyNote) emptyNote->setActive(entries.empty());
 }
 

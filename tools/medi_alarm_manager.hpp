@@ -30,6 +30,8 @@ public:
     std::string mediAlarmContent = "잊지 말고 약을 챙겨 드세요.";
     Ref<Text> statusText;  // says so on the page when the notifications cannot be handed over
     float rowHeight = 200;
+    // The room the empty row takes; 0: as much as a set row.
+    float emptyRowHeight = 0;
 
     // Registers the instance and brings back the stored rows with their list.
     void awake() override;

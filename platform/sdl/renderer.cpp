@@ -125,12 +125,16 @@ std::size_t CanvasRenderer::FitKeyHash::operator()(const FitKey& k) const {
 }
 
 float CanvasRenderer::shownSize(const Object& o, const Text& t) {
-    const float grown = grownSize(t.fontSize, o.world().appearance().textScale());
+    const auto alone = [this](const Text& m) { return fittedSize(m.object(), m, ownGrownSize(m)); };
+    return fittedSize(o, t, rowGrownSize(t, alone));
+}
+
+float CanvasRenderer::fittedSize(const Object& o, const Text& t, float grown) {
     if (grown <= t.fontSize) return t.fontSize;
     FitKey key{t.text(), t.fontSize, grown, t.bold, o.transform().size, painter_.mapping().scale};
     if (auto found = fitted_.find(key); found != fitted_.end()) return found->second;
     if (fitted_.size() >= kFittedSizes) fitted_.clear();
-    const float size = fitLabel(o, t, painter_).size;
+    const float size = fitLabelAt(o, t, grown, painter_).size;
     fitted_.emplace(std::move(key), size);
     return size;
 }

@@ -49,6 +49,8 @@ private:
     void drawCells(const Text& t, const Rect& r, Vec2 scale);
     // The size T is drawn at: grown with the world's text scale as far as its box has room.
     float shownSize(const Object& o, const Text& t);
+    // The size T is set at growing no further than GROWN, kept for the next frames.
+    float fittedSize(const Object& o, const Text& t, float grown);
 
     struct FitKey {
         std::string text;

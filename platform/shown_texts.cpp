@@ -114,7 +114,9 @@ float rowGrownSize(const Text& text, const std::function<float(const Text&)>& se
         if (!m || !m->enabled() || m->text().empty() || !m->object().activeInHierarchy() || m->fontSize <= 0) continue;
         share = std::min(share, setAlone(*m) / m->fontSize);
     }
-    return std::max(text.fontSize, text.fontSize * share);
+    // To hundredths: a label built at the tightest one's size gets exactly its size, not a hair
+    // more that would no longer fit.
+    return std::max(text.fontSize, std::round(text.fontSize * share * 100) / 100);
 }
 
 FittedText fitLabelAt(const Object& object, const Text& text, float grown, TextMeasure& measure) {

@@ -1,4 +1,5 @@
 #include "platform/appearance.hpp"
+#include "platform/shown_texts.hpp"
 #include "platform/text_fit.hpp"
 #include "platform/text_overflow.hpp"
 #include "platform/widgets.hpp"
@@ -69,16 +70,71 @@ TEST(AppearanceColors, StrongColorsSwapThePaletteKeepingOpacityAndLeaveOtherColo
     EXPECT_EQ(look.shown(ink), ink);
 }
 
+Object& makeLabel(World& world, Object* parent, const std::string& name, const std::string& text, Rect r, float size) {
+    Object& o = world.create(name, parent);
+    o.transform().localPosition = {r.cx, r.cy, 0};
+    o.transform().size = {r.w, r.h};
+    auto& t = o.addComponent<Text>();
+    t.set(text);
+    t.fontSize = size;
+    return o;
+}
+
+class GrownLabels : public test::WorldTest {
+protected:
+    Text& label(const std::string& text, Vec2 box, float size = 50) {
+        return *makeLabel(world(), nullptr, text, text, {0, 0, box.x, box.y}, size).getComponent<Text>();
+    }
+    float shownSize(const Text& t) { return fitLabel(t.object(), t, measure).size; }
+    SquareLetters measure;
+};
+
+// Side by side, the labels of a row are set at the size the tightest of them fits, not each as
+// large as its own box allows; a hidden one holds nobody back.
+TEST_F(GrownLabels, ARowGrowsToTheLargestSizeEveryShownLabelFits) {
+    world().appearance().setTextScale(1.4f);  // 50 grows to 70
+    Text& roomy = label("가나", {300, 100});
+    Text& wide = label("가나다", {300, 100});
+    Text& tight = label("가나다라마", {300, 100});  // 60 across its 300
+    Text& hidden = label("가나다라마바사아", {300, 100});
+    EXPECT_EQ(shownSize(roomy), 70) << "alone, each grows as far as its box allows";
+    EXPECT_EQ(shownSize(tight), 60);
+    shareOneSize({&roomy, &wide, &tight, &hidden});
+    hidden.object().setActive(false);
+    for (const Text* t : {&roomy, &wide, &tight}) EXPECT_FLOAT_EQ(shownSize(*t), 60) << t->text();
+    hidden.object().setActive(true);
+    EXPECT_FLOAT_EQ(shownSize(roomy), 50) << "shown again, the widest label keeps the row at its built size";
+    world().appearance().setTextScale(1);
+    for (const Text* t : {&roomy, &wide, &tight}) EXPECT_EQ(shownSize(*t), 50) << "at the built size nothing grows";
+}
+
+// A title over a sub-heading over a paragraph: the ceiling of reading texts would set the first two
+// alike; as headings they keep their order at every text size.
+TEST_F(GrownLabels, HeadingsStayLargerThanWhatTheyHeadAtEveryTextSize) {
+    Text& title = label("제목", {1000, 0}, 84);
+    Text& sub = label("작은 제목", {1000, 0}, 68);
+    Text& body = label("본문", {1000, 0}, 56);
+    for (float scale : {1.0f, 1.2f, 1.4f}) {
+        SCOPED_TRACE(scale);
+        world().appearance().setTextScale(scale);
+        title.heading = sub.heading = false;
+        if (scale == 1.4f)
+            EXPECT_EQ(shownSize(title), shownSize(sub)) << "unmarked, the ceiling sets the title and the sub-heading alike";
+        title.heading = sub.heading = true;
+        EXPECT_FLOAT_EQ(shownSize(title), 84 * scale);
+        EXPECT_FLOAT_EQ(shownSize(sub), 68 * scale);
+        EXPECT_GT(shownSize(sub), shownSize(body));
+    }
+    world().appearance().setTextScale(1.4f);
+    Text& narrow = label("제목", {200, 0}, 84);
+    narrow.heading = true;
+    EXPECT_EQ(shownSize(narrow), 100) << "a heading still grows no wider than its box";
+}
+
 class TextFaults : public test::WorldTest {
 protected:
     Object& label(Object* parent, const std::string& name, const std::string& text, Rect r, float size = 50) {
-        Object& o = world().create(name, parent);
-        o.transform().localPosition = {r.cx, r.cy, 0};
-        o.transform().size = {r.w, r.h};
-        auto& t = o.addComponent<Text>();
-        t.set(text);
-        t.fontSize = size;
-        return o;
+        return makeLabel(world(), parent, name, text, r, size);
     }
     Object& panel(Object* parent, const std::string& name, Rect r, Color c) {
         Object& o = world().create(name, parent);

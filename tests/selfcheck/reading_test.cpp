@@ -1,4 +1,7 @@
+#include "platform/sdl/font_measure.hpp"
+#include "platform/shown_texts.hpp"
 #include "selfcheck/reading_check.hpp"
+#include "services/appearance_choice.hpp"
 #include "support/memory_resources.hpp"
 #include "support/scene_fixture.hpp"
 
@@ -63,6 +66,25 @@ TEST_F(Reading, BlocksFollowTheTableUnderTheirCategoryAndSubHeadingAndTheTitleIs
     std::vector<float> tops;
     for (const auto& block : at("reqPop1/page/content").children()) tops.push_back(block->worldRect().cy);
     EXPECT_TRUE(std::is_sorted(tops.rbegin(), tops.rend()));
+}
+
+// The green category over the black sub-heading over the paragraph, at every text size.
+TEST_F(Reading, TheCategoryReadsLargerThanItsSubHeadingAndTheSubHeadingThanItsTextAtEveryTextSize) {
+    FontMeasure measure;
+    world().setTextMeasure(&measure);
+    choose(1);
+    for (int size = 0; size <= kLargestTextSize; ++size) {
+        SCOPED_TRACE(size);
+        applyAppearance(world(), size, false);
+        frames(1);
+        std::vector<float> drawn;
+        for (const auto& part : at("reqPop1/page/content").children().front()->children())
+            drawn.push_back(fitLabel(*part, *part->getComponent<Text>(), measure).size);
+        ASSERT_EQ(drawn.size(), 3u);
+        EXPECT_GT(drawn[0], drawn[1] * 1.1f) << "the category over the sub-heading";
+        EXPECT_GT(drawn[1], drawn[2] * 1.1f) << "the sub-heading over the text";
+    }
+    world().setTextMeasure(nullptr);
 }
 
 TEST_F(Reading, TheOtherTopicReplacesTheBlocksAndTheTitle) {

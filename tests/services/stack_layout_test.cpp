@@ -78,6 +78,39 @@ TEST_P(StackedText, TheEstimateWithoutAFontNeverCutsAText) {
     }
 }
 
+class StackGaps : public test::WorldTest {};
+
+// A heading stands nearer what it heads than what comes before it, a sub-heading under it too;
+// other neighbours keep the plain spacing, and the stack is as tall as its rows and gaps.
+TEST_F(StackGaps, AHeadingHasLessRoomBelowItThanAbove) {
+    Object& block = ui::place(world().create("block"), {0, 0, 960, 200});
+    auto& layout = block.addComponent<StackLayout>();
+    layout.spacing = 30;
+    layout.padding = 0;
+    struct Row {
+        const char* name;
+        float height;
+        bool heading;
+        float gapAbove;
+    };
+    const Row rows[] = {{"paragraph", 100, false, 0},  {"heading", 80, true, 45}, {"subHeading", 60, true, 12},
+                        {"headed", 100, false, 12},    {"next", 100, false, 30}};
+    std::vector<Object*> built;
+    for (const Row& r : rows) {
+        built.push_back(&ui::label(world(), block, r.name, r.name, {0, 0, 880, r.height}));
+        built.back()->getComponent<Text>()->heading = r.heading;
+    }
+    layout.arrange();
+    float total = 0;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        total += rows[i].height + rows[i].gapAbove;
+        if (i == 0) continue;
+        const Rect above = built[i - 1]->worldRect(), here = built[i]->worldRect();
+        EXPECT_FLOAT_EQ((above.cy - above.h / 2) - (here.cy + here.h / 2), rows[i].gapAbove) << rows[i].name;
+    }
+    EXPECT_FLOAT_EQ(block.transform().size.y, total);
+}
+
 INSTANTIATE_TEST_SUITE_P(TextSizes, StackedText, ::testing::Values(0, kLargestTextSize),
                          [](const auto& info) { return info.param == 0 ? "Normal" : "Largest"; });
 

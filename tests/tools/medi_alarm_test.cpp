@@ -122,6 +122,32 @@ TEST(MediAlarm, TheListSaysSoWhileNoAlarmIsSet) {
     EXPECT_TRUE(app.at("emptyNote").activeInHierarchy());
 }
 
+// The empty row is its button alone, with no blank block where the time inputs would stand; a row
+// opened for a time takes its full height, with the button under the inputs.
+TEST(MediAlarm, TheEmptyRowIsItsButtonAloneAndAnOpenedRowShowsItsInputsAboveTheButton) {
+    App app(test::freshTempDir("alarm-shape"));
+    app.hw.world->frame(test::kFrame);
+    const Rect howTo = app.at("howTo").worldRect(), row = app.at("alarmSet1").worldRect();
+    const Rect button = app.at("alarmSet1/plusBtn").worldRect();
+    EXPECT_FALSE(app.at("alarmSet1/group").activeSelf());
+    EXPECT_FLOAT_EQ(button.cx, row.cx) << "centred";
+    EXPECT_FLOAT_EQ(button.cy, row.cy);
+    EXPECT_LE(row.h - button.h, 40) << "no blank block above the button";
+    EXPECT_LE((howTo.cy - howTo.h / 2) - (button.cy + button.h / 2), 80) << "the button follows the how-to text";
+
+    app.press("alarmSet1/plusBtn");
+    app.hw.world->frame(test::kFrame);
+    const Rect opened = app.at("alarmSet1").worldRect(), inputs = app.at("alarmSet1/group/hourDropdown").worldRect();
+    const Rect moved = app.at("alarmSet1/plusBtn").worldRect();
+    EXPECT_TRUE(opened.holds(app.at("alarmSet1/group").worldRect())) << "the row is as tall as its inputs";
+    EXPECT_LT(moved.cy, inputs.cy) << "the button stands under the inputs";
+    EXPECT_GT(moved.cx, opened.cx) << "at the right";
+    EXPECT_EQ(app.at("alarmSet1/plusBtn").getComponentInChildren<Text>()->text(), "지우기");
+    EXPECT_FALSE(app.at("alarmSet2/group").activeSelf());
+    EXPECT_LE(app.at("alarmSet2").worldRect().h - app.at("alarmSet2/plusBtn").worldRect().h, 40)
+        << "the new empty row is its button alone";
+}
+
 TEST(MediAlarm, ManyAlarmsKeepTheRowsTheListTitleAndTheListApart) {
     App app(test::freshTempDir("alarm-many"));
     for (int id = 1; id <= 5; ++id) app.set(id, id, 0, false);

@@ -1,5 +1,7 @@
 #include "platform/world.hpp"
 
+#include "platform/prefetch_ahead.hpp"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -56,7 +58,7 @@ World::~World() {
     // Every handle reads empty before anything is freed, so what a destructor still reaches
     // through one is left alone; then the tree goes in one walk.
     lifetimes_->close();
-    roots_.clear();
+    freeInOrder(roots_);
     graveyard_.clear();
     componentGraveyard_.clear();
 }
@@ -77,6 +79,7 @@ void World::frame(float deltaTime) {
     const std::size_t n = behaviours_.size();
     startNew();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + 16 < n && behaviours_[i + 16]) prefetchLines(behaviours_[i + 16]);
         Behaviour* b = behaviours_[i];
         // live_ holds exactly while the behaviour is enabled on an active object.
         if (b && b->started_ && b->live_) guardedStep(*b, "update", [&] { b->update(); });
@@ -322,7 +325,7 @@ World::BuildScope::~BuildScope() {
 }
 
 void World::markForDestroy(Object& object) {
-    if (object.alive()) toDestroy_.push_back(Ref<Object>(&object));
+    if (object.alive()) toDestroy_.push_back({&object, object.lifetime().mark()});
 }
 
 void World::scheduleDestroy(Object& object, float delay) {
@@ -416,12 +419,20 @@ void World::compactTree(Freeing freeing) {
         if (parent->dying_) parent->listedForCompaction_ = false;
     std::erase_if(toCompact_, [](Object* parent) { return parent->dying_; });
     auto drop = [&](std::vector<std::unique_ptr<Object>>& list) {
-        std::erase_if(list, [&](std::unique_ptr<Object>& o) {
-            if (!o->dying_) return false;
-            if (freeing == Freeing::EndOfFrame) graveyard_.push_back(std::move(o));
-            else o.reset();
-            return true;
-        });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            prefetchAhead(i, list.size(), [&](std::size_t j) { return list[j].get(); });
+            std::unique_ptr<Object>& o = list[i];
+            if (!o->dying_) {
+                if (kept != i) list[kept] = std::move(o);
+                ++kept;
+            } else if (freeing == Freeing::EndOfFrame) {
+                graveyard_.push_back(std::move(o));
+            } else {
+                o.reset();
+            }
+        }
+        list.resize(kept);
     };
     for (Object* parent : toCompact_) {
         parent->listedForCompaction_ = false;
@@ -436,10 +447,14 @@ void World::flushDestroyed() {
     // The lists go before the destroyed things are freed: a large block freed after many small
     // ones makes the allocator sort all of them at once.
     {
-        auto pending = std::move(toDestroy_);
-        toDestroy_.clear();
-        for (auto& r : pending)
-            if (Object* o = r.get()) kill(*o);
+        std::deque<Doomed> pending;
+        pending.swap(toDestroy_);
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            prefetchAhead(i, pending.size(), [&](std::size_t j) {
+                return lifetimes_->holds(pending[j].mark) ? pending[j].object : nullptr;
+            });
+            if (lifetimes_->holds(pending[i].mark)) kill(*pending[i].object);
+        }
     }
     {
         auto components = std::move(componentsToDestroy_);
@@ -490,9 +505,15 @@ void World::applySceneChange() {
 void World::loadNow(int index) {
     {
         std::vector<Object*> leaving;
-        for (auto& r : roots_)
-            if (!r->persistent_ && r->alive()) leaving.push_back(r.get());
-        for (Object* o : leaving) kill(*o);
+        for (std::size_t i = 0; i < roots_.size(); ++i) {
+            // Only the flags at the head of each root are read here, so the walk asks further ahead.
+            if (i + 32 < roots_.size()) prefetchHead(roots_[i + 32].get());
+            if (!roots_[i]->persistent_ && roots_[i]->alive()) leaving.push_back(roots_[i].get());
+        }
+        for (std::size_t i = 0; i < leaving.size(); ++i) {
+            prefetchAhead(i, leaving.size(), [&](std::size_t j) { return leaving[j]; });
+            kill(*leaving[i]);
+        }
     }
     flushDestroyed();
     onDemand_.clear();

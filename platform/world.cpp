@@ -128,6 +128,20 @@ void World::sortTimed() {
     timedUnsorted_ = false;
 }
 
+void World::prefetchTimed(std::size_t i, std::size_t n) const {
+    // A step reads the behaviour, its list of routines, the first routine and that routine's
+    // frame, each found through the one before; each is asked for a few steps before it is needed.
+    auto at = [&](std::size_t ahead) -> const Behaviour* { return i + ahead < n ? timed_[i + ahead] : nullptr; };
+    if (const Behaviour* b = at(32)) prefetchLines(b);
+    if (const Behaviour* b = at(24); b && !b->routines_.empty()) prefetchLine(b->routines_.data());
+    if (const Behaviour* b = at(16); b && !b->routines_.empty()) prefetchLine(b->routines_.front().get());
+    if (const Behaviour* b = at(8); b && !b->routines_.empty()) {
+        const char* frame = static_cast<const char*>(b->routines_.front()->routine.handle().address());
+        prefetchLine(frame);
+        prefetchLine(frame + 63);
+    }
+}
+
 void World::runTimed() {
     const std::int64_t frame = time_.frameCount;
     const double now = time_.time + kTimeSlack;
@@ -137,6 +151,7 @@ void World::runTimed() {
     std::size_t kept = 0;
     const std::size_t n = timed_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        prefetchTimed(i, n);
         Behaviour* b = timed_[i];
         if (!b) continue;
         for (std::size_t k = 0; k < b->routines_.size(); ++k) {

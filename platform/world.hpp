@@ -209,6 +209,8 @@ private:
     void startNew();
     void flushDestroyed();
     void runTimed();
+    // Asks for what the timed walk reads a few steps past step I of N.
+    void prefetchTimed(std::size_t i, std::size_t n) const;
     void runEndOfFrame();
     void loadNow(int index);
     template <class F>

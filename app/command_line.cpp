@@ -5,11 +5,27 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace sb {
 namespace {
 
 constexpr std::uint64_t kMaxWindowSide = 16384;
+// Screenshots are drawn at the screen's size, 64 MB at this size.
+constexpr std::uint64_t kMaxScreenSide = 4096;
+
+// WIDTHxHEIGHT, each side from 100 to MAXSIDE; throws naming FLAG otherwise.
+std::pair<int, int> sizeArgument(const std::string& flag, const std::string& v, std::uint64_t maxSide) {
+    auto x = v.find('x');
+    auto width = x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(v).substr(0, x), maxSide);
+    auto height = x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(v).substr(x + 1), maxSide);
+    if (!width || !height)
+        throw std::invalid_argument(flag + " needs WIDTHxHEIGHT in pixels, each up to " + std::to_string(maxSide) +
+                                    ", got " + v);
+    if (*width < 100 || *height < 100) throw std::invalid_argument(flag + " is too small: " + v);
+    return {static_cast<int>(*width), static_cast<int>(*height)};
+}
 
 }  // namespace
 
@@ -18,14 +34,15 @@ const char* usageText() {
            "  sarangbang [--window WxH] [--fullscreen] [--data-dir DIR] [--config FILE] [--seed N]\n"
            "             [--account-url URL] [--account-ca FILE] [--frames N]\n"
            "  sarangbang --headless [--seed N] [--data-dir DIR] [--account-url URL] [--account-ca FILE]\n"
-           "             --script FILE   (FILE '-' reads standard input)\n"
+           "             [--screen WxH] --script FILE   (FILE '-' reads standard input)\n"
            "  sarangbang table NAME|FILE.csv    print a table as the games read it\n"
            "  sarangbang check                  check every shipped table and picture against what the games need\n"
            "  sarangbang --help | --version\n"
            "\n"
            "  --account-url URL   the account service's HTTPS address (settings: \"accountUrl\")\n"
            "  --account-ca FILE   certificates to trust for it instead of the system's (\"accountCaFile\")\n"
-           "  --frames N          close the window after N frames (for start-up and memory measurements)\n";
+           "  --frames N          close the window after N frames (for start-up and memory measurements)\n"
+           "  --screen WxH        the screen a headless run lays out and screenshots for (default 1080x1920)\n";
 }
 
 CommandLine parseCommandLine(int argc, char** argv) {
@@ -57,23 +74,16 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 throw std::invalid_argument("--seed needs a whole number from 0 to " +
                                             std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", got " + v);
         } else if (a == "--window") {
-            std::string v = value(i, a);
-            auto x = v.find('x');
-            auto width = x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(v).substr(0, x), kMaxWindowSide);
-            auto height = x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(v).substr(x + 1), kMaxWindowSide);
-            if (!width || !height)
-                throw std::invalid_argument("--window needs WIDTHxHEIGHT in pixels, each up to " +
-                                            std::to_string(kMaxWindowSide) + ", got " + v);
-            cl.windowWidth = static_cast<int>(*width);
-            cl.windowHeight = static_cast<int>(*height);
-            if (cl.windowWidth < 100 || cl.windowHeight < 100)
-                throw std::invalid_argument("--window is too small: " + v);
+            std::tie(cl.windowWidth, cl.windowHeight) = sizeArgument(a, value(i, a), kMaxWindowSide);
+        } else if (a == "--screen") {
+            cl.screen = sizeArgument(a, value(i, a), kMaxScreenSide);
         } else if (a == "table" && !cl.table) cl.table = value(i, a);
         else if (a == "check" && !cl.check) cl.check = true;
         else throw std::invalid_argument("unknown argument " + a);
     }
     if (cl.frames && cl.headless) throw std::invalid_argument("--frames is for the window; a script says how many frames to run");
     if (cl.script && !cl.headless) throw std::invalid_argument("--script runs only with --headless");
+    if (cl.screen && !cl.headless) throw std::invalid_argument("--screen is for --headless; the window takes --window");
     if (cl.check && argc != 2) throw std::invalid_argument("check takes no other arguments");
     return cl;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace sb {
 
@@ -22,6 +23,7 @@ struct CommandLine {
     std::optional<std::string> accountUrl;     // over the settings file's "accountUrl"
     std::optional<std::string> accountCaFile;  // over the settings file's "accountCaFile"
     int windowWidth = 540, windowHeight = 960;
+    std::optional<std::pair<int, int>> screen;  // a headless run's screen in pixels, width and height
     int frames = 0;  // the window closes after this many frames; 0: when the user closes it
 };
 

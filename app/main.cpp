@@ -5,6 +5,7 @@
 #include "app/window_main.hpp"
 #include "platform/curl_http_client.hpp"
 #include "platform/headless/headless_world.hpp"
+#include "platform/sdl/font_measure.hpp"
 #include "platform/sdl/message_box.hpp"
 #include "platform/sdl/offscreen.hpp"
 #include "scenes/resource_rules.hpp"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,14 +28,25 @@ int runHeadless(const sb::CommandLine& cl, const sb::AppSettings& settings) {
     options.clock = std::make_unique<sb::SystemClock>();
     // Scripts reach a real account service, as the windowed app does.
     options.http = std::make_unique<sb::CurlHttpClient>(sb::CurlOptions{settings.accountCaFile});
+    // Pages size themselves to their text as the window would set it; without a Korean font they
+    // estimate (no screenshot can be drawn then either).
+    std::unique_ptr<sb::FontMeasure> measure;
+    try {
+        measure = std::make_unique<sb::FontMeasure>(settings.fontFamily);
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << '\n';
+    }
     auto hw = sb::makeHeadlessWorld(std::move(options));
+    hw.world->setTextMeasure(measure.get());
+    const auto [screenWidth, screenHeight] = cl.screen.value_or(std::pair{1080, 1920});
+    hw.world->setScreenSize({static_cast<float>(screenWidth), static_cast<float>(screenHeight)});
     if (!settings.startupNotice.empty()) hw.world->tellUser(settings.startupNotice);
     sb::registerScenes(*hw.world, settings);
     hw.world->loadScene("title");
     hw.world->applySceneChange();
     sb::AutomationDriver driver{*hw.world, std::cout, std::cerr,
                                 [&](sb::World& w, const std::filesystem::path& file) {
-                                    return sb::renderToPng(w, file, 1080, 1920, settings.fontFamily);
+                                    return sb::renderToPng(w, file, screenWidth, screenHeight, settings.fontFamily);
                                 }};
     int status = 0;
     if (*cl.script == "-") {

@@ -66,9 +66,26 @@ float coordinate(std::string_view word, const char* what) {
     return static_cast<float>(v);
 }
 
-void needArg(const ScriptCommand& c, const char* what) {
-    if (c.arg.empty()) throw ScriptError(what);
-}
+// The commands that take the rest of the line as it stands, and what a line lacks without it
+// (none: the rest may be empty).
+struct LineCommand {
+    std::string_view name;
+    ScriptVerb verb;
+    const char* lacking;
+};
+constexpr LineCommand kLineCommands[] = {
+    {"until", ScriptVerb::Until, nullptr},
+    {"press", ScriptVerb::Press, "press needs a path"},
+    {"press-text", ScriptVerb::PressText, "press-text needs a text"},
+    {"key", ScriptVerb::Key, "key needs a name"},
+    {"text", ScriptVerb::Text, "text needs a path"},
+    {"active", ScriptVerb::Active, "active needs a path"},
+    {"where", ScriptVerb::Where, "where needs a path"},
+    {"tree", ScriptVerb::Tree, nullptr},
+    {"pref", ScriptVerb::Pref, "pref needs a key"},
+    {"shot", ScriptVerb::Shot, "shot needs a file"},
+    {"quit", ScriptVerb::Quit, nullptr},
+};
 
 }  // namespace
 
@@ -81,6 +98,12 @@ ScriptCommand parseScriptLine(std::string_view line) {
     std::string_view verb = body.substr(0, space);
     std::string_view rest = space == std::string_view::npos ? std::string_view{} : trimmed(body.substr(space));
     c.arg = std::string(rest);
+    for (const LineCommand& command : kLineCommands)
+        if (verb == command.name) {
+            if (command.lacking && c.arg.empty()) throw ScriptError(command.lacking);
+            c.verb = command.verb;
+            return c;
+        }
     const auto args = words(rest);
 
     if (verb == "scene") {
@@ -104,14 +127,6 @@ ScriptCommand parseScriptLine(std::string_view line) {
         c.verb = ScriptVerb::Frames;
         if (args.size() != 1) throw ScriptError("seconds needs one number");
         c.count = secondsAsFrames(args[0]);
-    } else if (verb == "until") {
-        c.verb = ScriptVerb::Until;
-    } else if (verb == "press") {
-        c.verb = ScriptVerb::Press;
-        needArg(c, "press needs a path");
-    } else if (verb == "press-text") {
-        c.verb = ScriptVerb::PressText;
-        needArg(c, "press-text needs a text");
     } else if (verb == "tap") {
         c.verb = ScriptVerb::Tap;
         if (args.size() != 2) throw ScriptError("tap needs X and Y");
@@ -121,9 +136,6 @@ ScriptCommand parseScriptLine(std::string_view line) {
         if (args.size() != 4) throw ScriptError("drag needs X1 Y1 X2 Y2");
         c.point = {coordinate(args[0], "X1"), coordinate(args[1], "Y1")};
         c.to = {coordinate(args[2], "X2"), coordinate(args[3], "Y2")};
-    } else if (verb == "key") {
-        c.verb = ScriptVerb::Key;
-        needArg(c, "key needs a name");
     } else if (verb == "type") {
         c.verb = ScriptVerb::Type;
         // The typed text is everything after the path and one space, spaces at its end included.
@@ -133,25 +145,6 @@ ScriptCommand parseScriptLine(std::string_view line) {
         if (gap == std::string_view::npos) throw ScriptError("type needs a path and a text");
         c.arg = std::string(typed.substr(0, gap));
         c.typed = std::string(typed.substr(gap + 1));
-    } else if (verb == "text") {
-        c.verb = ScriptVerb::Text;
-        needArg(c, "text needs a path");
-    } else if (verb == "active") {
-        c.verb = ScriptVerb::Active;
-        needArg(c, "active needs a path");
-    } else if (verb == "where") {
-        c.verb = ScriptVerb::Where;
-        needArg(c, "where needs a path");
-    } else if (verb == "tree") {
-        c.verb = ScriptVerb::Tree;
-    } else if (verb == "pref") {
-        c.verb = ScriptVerb::Pref;
-        needArg(c, "pref needs a key");
-    } else if (verb == "shot") {
-        c.verb = ScriptVerb::Shot;
-        needArg(c, "shot needs a file");
-    } else if (verb == "quit") {
-        c.verb = ScriptVerb::Quit;
     } else {
         throw ScriptError("unknown command " + std::string(verb));
     }

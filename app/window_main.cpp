@@ -5,6 +5,7 @@
 #include "platform/deferred_audio.hpp"
 #include "platform/espeak/espeak_speech.hpp"
 #include "platform/preference_opening.hpp"
+#include "platform/sdl/font_measure.hpp"
 #include "platform/sdl/message_box.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/window_app.hpp"
@@ -55,7 +56,10 @@ int runWindowed(const CommandLine& cl, const AppSettings& settings) {
     f.speech = std::make_unique<EspeakSpeech>();
     f.resources = std::move(resources);
     f.log = std::move(log);
+    // Before the world, which holds it: pages built with the scenes already size themselves by it.
+    FontMeasure measure(settings.fontFamily);
     World world(std::move(f));
+    world.setTextMeasure(&measure);
     if (!prefs.notice.empty()) world.tellUser(prefs.notice);
     if (!settings.startupNotice.empty()) world.tellUser(settings.startupNotice);
     registerScenes(world, settings);

@@ -18,7 +18,7 @@ std::optional<Vec2> shownAt(const World& world, const Object& object) {
     for (const Object* o = &object; o && !inSpace; o = o->parent()) inSpace = o->getComponent<WorldSpace>() != nullptr;
     if (!inSpace) {
         const Rect r = object.worldRect();
-        return worldToCanvas({r.cx, r.cy});
+        return worldToCanvas({r.cx, r.cy}, world.canvasSize());
     }
     const Camera* camera = Camera::main(world);
     if (!camera) return std::nullopt;
@@ -31,6 +31,7 @@ Vec3 Camera::position() const { return object().worldPosition(); }
 
 float Camera::focalLength() const {
     const float halfAngle = fieldOfView * static_cast<float>(M_PI) / 360.0f;
+    // Taken from the reference height, so a taller canvas shows more above and below, not less at the sides.
     return kCanvasHeight / 2 / std::tan(halfAngle);
 }
 
@@ -39,11 +40,12 @@ std::optional<Camera::Projection> Camera::project(Vec3 worldPoint) const {
     const float depth = worldPoint.z - c.z;
     if (depth <= nearClip) return std::nullopt;
     const float k = focalLength() / depth;
-    return Projection{worldToCanvas({(worldPoint.x - c.x) * k, (worldPoint.y - c.y) * k}), k, depth};
+    return Projection{worldToCanvas({(worldPoint.x - c.x) * k, (worldPoint.y - c.y) * k}, world().canvasSize()), k,
+                      depth};
 }
 
 Ray Camera::screenPointToRay(Vec2 canvasPoint) const {
-    const Vec2 w = canvasToWorld(canvasPoint);
+    const Vec2 w = canvasToWorld(canvasPoint, world().canvasSize());
     const float f = focalLength();
     const float length = std::sqrt(w.x * w.x + w.y * w.y + f * f);
     return {position(), {w.x / length, w.y / length, f / length}};

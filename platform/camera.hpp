@@ -15,14 +15,14 @@ struct Ray {
     Vec3 direction;
 };
 
-// A perspective camera that shows a 3-D part of the tree (see WorldSpace) on the whole
-// 1080 × 1920 reference canvas. It stands at its object's world position and looks along +z,
-// with x to the right and y up as on the canvas; its object's rotation is not applied.
+// A perspective camera that shows a 3-D part of the tree (see WorldSpace) on the whole canvas.
+// It stands at its object's world position and looks along +z, with x to the right and y up as
+// on the canvas; its object's rotation is not applied.
 // Drawing and ray casting both go through the two calls below, so a picture is hit exactly where
 // it is drawn.
 class Camera : public Component {
 public:
-    float fieldOfView = 60;  // degrees, across the canvas height
+    float fieldOfView = 60;  // degrees, across the reference canvas's height of 1920
     float nearClip = 0.01f;  // world units: nothing nearer is drawn
 
     // The camera on the active object named "Main Camera"; nullptr when there is none.

@@ -9,6 +9,14 @@
 
 namespace sb {
 
+void syncFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 DataFolder::DataFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
     // A folder that cannot be made (a read-only disk) leaves reading possible; writes then fail.
     std::error_code error;
@@ -67,10 +75,7 @@ void DataFolder::writeAll(const std::filesystem::path& file, const std::string& 
     gate("rename");
     if (::rename(temp.c_str(), target.c_str()) != 0) fail("rename", errno);
     // The rename itself is kept once the folder is synced; a failure here loses nothing written.
-    if (const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncFolderOf(target);
 }
 
 }  // namespace sb

@@ -13,6 +13,10 @@ struct DataWriteError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+// Syncs the folder holding FILE, so a file just renamed into it keeps its new name after a power
+// cut; a folder that cannot be synced is left as it is.
+void syncFolderOf(const std::filesystem::path& file);
+
 // Files in the app's persistent data folder.
 class DataFolder {
 public:

@@ -54,9 +54,10 @@ OpenedPreferences openPreferences(const fs::path& file, DebugLog& log, const cha
     const auto status = fs::symlink_status(file, error);
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status)) return recoverDamaged(file, "not a file", log, vfs);
-        // SQLite would take an empty file for a new store; but a store that ever held a score
-        // is never empty, so the scores were lost and the person must hear of it.
-        // (Until the first checkpoint a sound store may be empty, its values all in the journal.)
+        // SQLite would take an empty file for a new store; but a store is made whole before it
+        // takes its name (createDatabaseIfMissing), so an empty one lost what it held and the person
+        // must hear of it. (One made by an earlier version may be empty with its values all in
+        // the journal until its first checkpoint.)
         const fs::path journal = file.string() + "-wal";
         const bool journalled = fs::exists(journal, error) && fs::file_size(journal, error) > 0 && !error;
         if (fs::file_size(file, error) == 0 && !error && !journalled) return recoverDamaged(file, "zero bytes", log, vfs);

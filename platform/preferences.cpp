@@ -1,5 +1,6 @@
 #include "platform/preferences.hpp"
 
+#include "platform/database_creation.hpp"
 #include "platform/sqlite_statement.hpp"
 
 #include <atomic>
@@ -12,6 +13,8 @@ namespace sb {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)";
 
 [[noreturn]] void fail(sqlite3* db, int code, const std::string& doing) {
     throw PreferenceStoreError("preference store: " + doing + ": " + sqlite3_errmsg(db), isSqliteDamage(code));
@@ -38,7 +41,9 @@ sqlite3* openDatabase(const std::filesystem::path& file, bool readOnly, const ch
     sqlite3* db = nullptr;
     const bool memory = file == ":memory:";
     const std::string name = readOnly && !memory ? immutableUri(file) : file.string();
-    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_URI;
+    // Files are made whole by createDatabaseIfMissing, never by SQLite here.
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | (memory ? SQLITE_OPEN_CREATE : 0) |
+                      SQLITE_OPEN_URI;
     const int rc = sqlite3_open_v2(name.c_str(), &db, flags, vfs);
     if (rc != SQLITE_OK) {
         std::string why = db ? sqlite3_errmsg(db) : "out of memory";
@@ -78,6 +83,9 @@ std::filesystem::path paddedCopy(const std::filesystem::path& file) {
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file, Options options) {
+    if (!options.readOnly)
+        if (std::string why = createDatabaseIfMissing(file, kSchema, options.vfs); !why.empty())
+            throw PreferenceStoreError("preference store: cannot create " + file.string() + ": " + why, false);
     db_ = openDatabase(file, options.readOnly, options.vfs);
     try {
         // A damaged file may open cleanly; the quick check reads every page before it is trusted.
@@ -89,7 +97,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file, 
         if (!options.readOnly) {
             exec("PRAGMA journal_mode=WAL");
             exec("PRAGMA synchronous=FULL");
-            exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)");
+            exec(kSchema);
         }
         SqliteStatement probe(db_, "SELECT key, int_value, text_value FROM prefs LIMIT 1", fail);
         probe.step();

@@ -17,26 +17,21 @@ struct Panel {
     bool opaque;
 };
 
-bool isFullCanvas(const Rect& r) {
-    return r.cx - r.w / 2 <= -kCanvasWidth / 2 && r.cx + r.w / 2 >= kCanvasWidth / 2 &&
-           r.cy - r.h / 2 <= -kCanvasHeight / 2 && r.cy + r.h / 2 >= kCanvasHeight / 2;
-}
-
 class Walk {
 public:
-    Walk(World& world, TextMeasure& measure) : world_(world), measure_(measure) {}
+    Walk(World& world, TextMeasure& measure) : world_(world), measure_(measure), canvas_(canvasRect(world)) {}
 
     std::vector<ShownText> run() {
-        for (Object* root : world_.roots()) visit(*root, {0, 0, kCanvasWidth, kCanvasHeight}, false);
+        for (Object* root : world_.roots()) visit(*root, canvas_, false);
         int layer = 0;
         std::size_t next = 0;
         for (std::size_t i = 0; i < texts_.size(); ++i) {
             for (; next < panels_.size() && panels_[next].drawnAt <= i; ++next)
-                if (isFullCanvas(panels_[next].rect)) ++layer;
+                if (panels_[next].rect.holds(canvas_)) ++layer;
             texts_[i].layer = layer;
             for (std::size_t p = next; p < panels_.size(); ++p) {
                 if (panels_[p].opaque && panels_[p].rect.holds(texts_[i].letters)) texts_[i].covered = true;
-                if (isFullCanvas(panels_[p].rect)) texts_[i].beneath = true;
+                if (panels_[p].rect.holds(canvas_)) texts_[i].beneath = true;
             }
         }
         return std::move(texts_);
@@ -88,6 +83,7 @@ private:
 
     World& world_;
     TextMeasure& measure_;
+    const Rect canvas_;
     std::vector<ShownText> texts_;
     std::vector<Panel> panels_;
 };

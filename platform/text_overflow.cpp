@@ -32,7 +32,7 @@ Rect visiblePart(const Rect& letters, const Rect& clip) {
 
 std::optional<TextFault> firstTextFault(World& world, TextMeasure& measure) {
     const std::vector<ShownText> texts = shownTexts(world, measure);
-    const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    const Rect canvas = canvasRect(world);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const ShownText& t = texts[i];
         if (!t.text) continue;

@@ -65,7 +65,7 @@ void endEdit(InputField& f) {
 // P (a canvas point) in AREA's own units, from its top-left corner.
 Vec2 inArea(const DragArea& area, Vec2 p) {
     const Rect r = area.object().worldRect();
-    const Vec2 w = canvasToWorld(p);
+    const Vec2 w = canvasToWorld(p, area.world().canvasSize());
     return {w.x - (r.cx - r.w / 2), (r.cy + r.h / 2) - w.y};
 }
 
@@ -91,8 +91,15 @@ void release(World& world, EventSystem::PointerState& ps, Vec2 at) {
 
 }  // namespace
 
+Vec2 canvasSizeFor(Vec2 pixels) {
+    if (pixels.x <= 0 || pixels.y <= 0) return {kCanvasWidth, kCanvasHeight};
+    return {kCanvasWidth, std::max(kCanvasHeight, kCanvasWidth * pixels.y / pixels.x)};
+}
+
+Rect canvasRect(const World& world) { return {0, 0, world.canvasSize().x, world.canvasSize().y}; }
+
 Object* hitTest(World& world, Vec2 canvasPoint) {
-    Vec2 p = canvasToWorld(canvasPoint);
+    Vec2 p = canvasToWorld(canvasPoint, world.canvasSize());
     Object* hit = nullptr;
     for (Object* r : world.roots()) hitWalk(*r, p, std::nullopt, hit);
     return hit;
@@ -103,14 +110,14 @@ Rect dropdownOptionRect(const Dropdown& dropdown, int option) {
     // A list that would run past the bottom of the canvas is lifted until its last option is on
     // it, over the dropdown itself if need be, so every option can be reached.
     const float bottom = r.cy - r.h / 2 - r.h * static_cast<float>(dropdown.options.size());
-    const float lift = std::max(0.0f, -kCanvasHeight / 2 - bottom);
+    const float lift = std::max(0.0f, -dropdown.world().canvasSize().y / 2 - bottom);
     return {r.cx, r.cy - r.h * (option + 1) + lift, r.w, r.h};
 }
 
 void EventSystem::handle(World& world) {
     PointerState& ps = pointer_;
     for (const InputEvent& e : world.input().events()) {
-        Vec2 wp = canvasToWorld(e.position);
+        Vec2 wp = canvasToWorld(e.position, world.canvasSize());
         switch (e.kind) {
         case InputEvent::Kind::PointerDown: {
             // An open option list takes the press first; a press elsewhere closes it.

@@ -10,12 +10,21 @@ class Object;
 class Dropdown;
 class DragArea;
 
+// The reference canvas every screen is laid out on.
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 
-// Reference-canvas point (x right, y down from the top-left) to world units (y up from the centre).
-inline Vec2 canvasToWorld(Vec2 p) { return {p.x - kCanvasWidth / 2, kCanvasHeight / 2 - p.y}; }
-inline Vec2 worldToCanvas(Vec2 p) { return {p.x + kCanvasWidth / 2, kCanvasHeight / 2 - p.y}; }
+// The canvas a screen of PIXELS shows: always 1080 units wide, and on screens taller than 9:16
+// as much taller than 1920 as the screen is, so it fills them; on wider ones the reference canvas.
+Vec2 canvasSizeFor(Vec2 pixels);
+
+// The whole canvas WORLD shows, as a rectangle in world units.
+Rect canvasRect(const World& world);
+
+// Canvas point (x right, y down from the top-left of a canvas of CANVAS units) to world units
+// (y up from the centre), and back.
+inline Vec2 canvasToWorld(Vec2 p, Vec2 canvas) { return {p.x - canvas.x / 2, canvas.y / 2 - p.y}; }
+inline Vec2 worldToCanvas(Vec2 p, Vec2 canvas) { return {p.x + canvas.x / 2, canvas.y / 2 - p.y}; }
 
 // The topmost object under a canvas point that takes the pointer (an image that catches
 // presses, a button, toggle, dropdown or field), clipped by scroll views; nullptr when none.

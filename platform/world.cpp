@@ -1,5 +1,6 @@
 #include "platform/world.hpp"
 
+#include "platform/edge_pin.hpp"
 #include "platform/prefetch_ahead.hpp"
 
 #include <algorithm>
@@ -317,13 +318,20 @@ void World::activate(Object& object) {
 
 void World::deactivate(Object& object) {
     for (auto& c : object.components_)
-        if (auto* b = c->asBehaviour()) {
-            b->stopAllRoutines();
-            if (b->live_) {
-                b->live_ = false;
-                guarded(*this, "onDisable", [&] { b->onDisable(); });
-            }
-        }
+        if (auto* b = c->asBehaviour()) halt(*b);
+}
+
+void World::halt(Behaviour& b) {
+    b.stopAllRoutines();
+    if (b.live_) {
+        b.live_ = false;
+        guarded(*this, "onDisable", [&] { b.onDisable(); });
+    }
+}
+
+void World::finish(Behaviour& b) {
+    halt(b);
+    if (b.awoken_) guarded(*this, "onDestroy", [&] { b.onDestroy(); });
 }
 
 World::BuildScope::BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
@@ -353,12 +361,7 @@ void World::destroy(Component& component) {
 
 void World::removeComponent(Component& component) {
     if (auto* b = component.asBehaviour()) {
-        b->stopAllRoutines();
-        if (b->live_) {
-            b->live_ = false;
-            guarded(*this, "onDisable", [&] { b->onDisable(); });
-        }
-        if (b->awoken_) guarded(*this, "onDestroy", [&] { b->onDestroy(); });
+        finish(*b);
         forget(*b);
     }
     component.lifetime_.end();
@@ -400,14 +403,7 @@ void World::kill(Object& object) {
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         Object* o = *it;
         for (auto& c : o->components_)
-            if (auto* b = c->asBehaviour()) {
-                b->stopAllRoutines();
-                if (b->live_) {
-                    b->live_ = false;
-                    guarded(*this, "onDisable", [&] { b->onDisable(); });
-                }
-                if (b->awoken_) guarded(*this, "onDestroy", [&] { b->onDestroy(); });
-            }
+            if (auto* b = c->asBehaviour()) finish(*b);
     }
     for (Object* o : subtree) {
         o->dying_ = true;
@@ -550,6 +546,14 @@ bool World::buildNamed(const std::string& name) {
 }
 
 void World::quit() { quitRequested_ = true; }
+
+void World::setScreenSize(Vec2 pixels) {
+    screen_ = pixels;
+    const Vec2 canvas = canvasSizeFor(pixels);
+    if (canvas == canvas_) return;
+    canvas_ = canvas;
+    for (const auto& root : roots_) followPins(*root);
+}
 
 void World::applicationQuit() {
     for (Behaviour* b : std::vector<Behaviour*>(behaviours_))

@@ -33,6 +33,7 @@
 
 namespace sb {
 
+class TextMeasure;
 class World;
 
 // The facilities behaviours reach; each has a real implementation and a test double.
@@ -170,8 +171,16 @@ public:
     std::vector<std::string> takeUserNotices() { return std::exchange(userNotices_, {}); }
     Appearance& appearance() { return appearance_; }
     const Appearance& appearance() const { return appearance_; }
+    // How the backend sets text, for pages that size themselves to their text before it is drawn;
+    // none in a world without a drawing backend (behaviour tests, the build without the desktop
+    // backends), which then estimates. MEASURE must outlive its use, or be taken back with null.
+    TextMeasure* textMeasure() const { return textMeasure_; }
+    void setTextMeasure(TextMeasure* measure) { textMeasure_ = measure; }
+    // The screen in pixels, and the canvas it shows (canvasSizeFor): 1080 units wide, taller
+    // than 1920 on screens taller than 9:16. A new canvas size has every pinned object follow it.
     Vec2 screenSize() const { return screen_; }
-    void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+    Vec2 canvasSize() const { return canvas_; }
+    void setScreenSize(Vec2 pixels);
 
     // Tickers run in step 3 in registration order.
     void addTicker(Ticker* ticker);
@@ -188,6 +197,10 @@ private:
     void registerComponent(Component& c);
     void activate(Object& object);
     void deactivate(Object& object);
+    // A behaviour leaving the frame: its routines stop, and it hears onDisable if it was live.
+    void halt(Behaviour& b);
+    // A behaviour going for good: halted, then onDestroy if it ever woke.
+    void finish(Behaviour& b);
     void awaken(Behaviour& b);
     // Runs F, a step of B; a throw is logged and B is told through its failed() hook.
     template <class F>
@@ -226,6 +239,8 @@ private:
     Time time_;
     Input input_;
     Vec2 screen_{1080, 1920};
+    TextMeasure* textMeasure_ = nullptr;
+    Vec2 canvas_{kCanvasWidth, kCanvasHeight};
     Appearance appearance_;
     Phase phase_ = Phase::Between;
     std::vector<std::unique_ptr<Object>> roots_;

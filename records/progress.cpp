@@ -55,9 +55,7 @@ MonthAttendance monthAttendance(const std::vector<std::string>& playedDays, int 
     MonthAttendance a;
     a.year = year;
     a.month = month;
-    const days::Day first = days::make(year, month, 1);
-    const int length = days::between(first, days::make(month == 12 ? year + 1 : year, month == 12 ? 1 : month + 1, 1));
-    a.stamped.assign(static_cast<std::size_t>(length), false);
+    a.stamped.assign(static_cast<std::size_t>(days::daysInMonth(year, month)), false);
     for (const std::string& text : playedDays) {
         auto day = days::parse(text);
         if (!day || days::year(*day) != year || days::month(*day) != month) continue;

@@ -1,5 +1,5 @@
 #pragma once
-#include "records/days.hpp"
+#include "services/days.hpp"
 #include "records/record_book.hpp"
 
 #include <map>

@@ -1,9 +1,10 @@
 #include "records/record_book.hpp"
 
 #include "platform/aside_name.hpp"
+#include "platform/database_creation.hpp"
 #include "platform/debug_log.hpp"
 #include "platform/sqlite_statement.hpp"
-#include "records/days.hpp"
+#include "services/days.hpp"
 
 #include <sqlite3.h>
 #include <system_error>
@@ -47,7 +48,11 @@ LocalDateTime parseTimestamp(const std::string& text) {
 }  // namespace
 
 RecordBook::RecordBook(const fs::path& file) {
-    const int rc = sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (std::string why = createDatabaseIfMissing(file, kSchema); !why.empty())
+        throw RecordBookError("records: cannot create " + file.string() + ": " + why, false);
+    // Files are made whole by createDatabaseIfMissing, never by SQLite here.
+    const int flags = SQLITE_OPEN_READWRITE | (file == ":memory:" ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);

@@ -1,7 +1,7 @@
 #include "records/self_check_history.hpp"
 
 #include "platform/world.hpp"
-#include "records/days.hpp"
+#include "services/days.hpp"
 #include "records/record_keeper.hpp"
 #include "services/stack_layout.hpp"
 
@@ -86,7 +86,8 @@ void SelfCheckHistory::refresh() {
         t->object().setActive(it != last.end());
         if (it == last.end()) continue;
         t->set(lastResultLine(it->second, now));
-        t->object().transform().size.y = ui::wrappedHeight(t->text(), t->fontSize, t->object().transform().size.x);
+        Transform& box = t->object().transform();
+        box.size.y = ui::shownHeight(world(), t->text(), t->fontSize, box.size.x, t->bold);
     }
     if (Text* t = consentButtonLabel.get()) t->set(keeping ? "남긴 결과 모두 지우기" : "결과 남겨 두기");
 }

@@ -6,6 +6,7 @@
 #include "services/form_builders.hpp"
 #include "services/stack_layout.hpp"
 #include "shell/panels.hpp"
+#include "shell/small_behaviours/layout_behaviours.hpp"
 
 namespace sb {
 namespace {
@@ -23,9 +24,10 @@ struct BookLook {
 };
 
 void fillBookPage(World& world, Object& canvas, Object& page, const BookLook& look) {
-    ui::label(world, page, "intro", look.intro, {0, 660, 960, 100}, ui::sizes::body, ui::colors::softInk);
+    ui::atTop(ui::label(world, page, "intro", look.intro, {0, 660, 960, 100}, ui::sizes::body, ui::colors::softInk));
     const ui::Box listBox{0, -170, 1000, 1540};
     Object& list = ui::scrollArea(world, page, "bookList", listBox, listBox.h);
+    fitToScreen(*list.parent());
     list.addComponent<StackLayout>();
     auto& book = page.addComponent<PageBook>();
     book.table = look.table;
@@ -53,8 +55,8 @@ void fillBookPage(World& world, Object& canvas, Object& page, const BookLook& lo
     book.countTX = ui::labelOf(ui::label(world, sheet, "count", "", {0, -600, 600, 90}, ui::sizes::body, ui::colors::softInk));
     ui::ButtonStyle big{ui::colors::action, ui::colors::actionText, ui::sizes::heading, 40};
     ui::ButtonStyle back{ui::colors::calm, ui::colors::actionText, ui::sizes::heading, 40};
-    Object& prev = ui::withClick(ui::button(world, sheet, "prevBtn", look.prevText, {-260, -790, 480, 230}, back));
-    Object& next = ui::withClick(ui::button(world, sheet, "nextBtn", look.nextText, {260, -790, 480, 230}, big));
+    Object& prev = ui::atBottom(ui::withClick(ui::button(world, sheet, "prevBtn", look.prevText, {-260, -790, 480, 230}, back)));
+    Object& next = ui::atBottom(ui::withClick(ui::button(world, sheet, "nextBtn", look.nextText, {260, -790, 480, 230}, big)));
     ui::buttonOf(prev).onClick.bind(book, &PageBook::PrevClick);
     ui::buttonOf(next).onClick.bind(book, &PageBook::NextClick);
     book.prevBtn = ui::buttonOf(prev);
@@ -95,6 +97,7 @@ void fillCraftPage(World& world, Object& canvas, Object& page) {
 
 void fillOutingPage(World& world, Object& page, const OutingPlan& plan, const std::string& mapSearchUrl) {
     Object& list = ui::scrollArea(world, page, "outing", {0, -100, 1000, 1640}, 1640);
+    fitToScreen(*list.parent());
     auto& stack = list.addComponent<StackLayout>();
     stack.fitText = true;
     stack.spacing = 30;
@@ -114,6 +117,7 @@ void fillOutingPage(World& world, Object& page, const OutingPlan& plan, const st
 
 void fillMediaRoom(World& world, Object& page, MainMenu& menu) {
     Object& list = ui::scrollArea(world, page, "mediaList", {0, -100, 1000, 1640}, 1640);
+    fitToScreen(*list.parent());
     auto& stack = list.addComponent<StackLayout>();
     stack.fitText = true;
     stack.spacing = 40;
@@ -128,6 +132,7 @@ void fillMediaRoom(World& world, Object& page, MainMenu& menu) {
 
 void fillMorePages(World& world, Object& page, MainMenu& menu) {
     Object& list = ui::scrollArea(world, page, "moreList", {0, -100, 1000, 1640}, 1640);
+    fitToScreen(*list.parent());
     auto& stack = list.addComponent<StackLayout>();
     stack.spacing = 36;
     stack.padding = 50;

@@ -4,6 +4,7 @@
 #include "services/form_builders.hpp"
 #include "services/stack_layout.hpp"
 #include "tools/medi_alarm_manager.hpp"
+#include "shell/small_behaviours/layout_behaviours.hpp"
 
 namespace sb {
 namespace {
@@ -75,6 +76,7 @@ void buildAlarmPage(World& world, Object& canvas, MainMenu& menu) {
     // Rows and the list scroll together, so any number of alarms stays in reach and apart.
     Object& list = ui::scrollArea(world, page, "alarmScroll", {0, -10, 1040, 1500}, 1500);
     list.parent()->getComponent<Image>()->color = ui::colors::paper;
+    fitToScreen(*list.parent());
     auto& stack = list.addComponent<StackLayout>();
     stack.spacing = 40;
     stack.padding = 30;
@@ -85,8 +87,10 @@ void buildAlarmPage(World& world, Object& canvas, MainMenu& menu) {
     ui::label(world, list, "listTitle", "맞춰 둔 알람", {0, 0, 1000, 100}, ui::sizes::heading, ui::colors::action,
               Align::Center, true);
     manager.alarmParent = ui::place(world.create("alarmParent", &list), {0, 0, 1000, 0});
-    manager.statusText = ui::label(world, page, "statusText", "", {0, -860, 1000, 160}, ui::sizes::body,
-                                   ui::colors::warning, Align::Center, true)
+    manager.emptyNote = ui::label(world, list, "emptyNote", "아직 맞춰 둔 알람이 없습니다.", {0, 0, 1000, 100},
+                                  ui::sizes::body, ui::colors::softInk);
+    manager.statusText = ui::atBottom(ui::label(world, page, "statusText", "", {0, -860, 1000, 160}, ui::sizes::body,
+                                                ui::colors::warning, Align::Center, true))
                              .getComponent<Text>();
     // Leaving hands the alarms over, draws their list anew and goes back to the activity room.
     Object& bar = *page.child("titleBar");

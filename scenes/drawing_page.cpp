@@ -107,8 +107,8 @@ void fillDrawingPage(World& world, Object& page, const std::string& picturesFold
                                              {-345 + 345.0f * i, -740, 325, 160}, style));
         ui::buttonOf(b).onClick.bind(board, actions[i].handler);
     }
-    ui::label(world, page, "hint", "손가락으로 종이 위에 그려 보세요.", {0, -885, 1000, 100}, ui::sizes::body,
-              ui::colors::softInk);
+    ui::atBottom(ui::label(world, page, "hint", "손가락으로 종이 위에 그려 보세요.", {0, -885, 1000, 100}, ui::sizes::body,
+                           ui::colors::softInk));
 
     board.clearPop = questionPopup(world, page, board);
     board.savedPop = savedPopup(world, page, board);

@@ -48,7 +48,7 @@ void fillExercisePage(World& world, Object& page, MainMenu& menu) {
     guide.nextBtn = ui::buttonOf(next);
     guide.timerBtnTX = ui::labelOf(timer);
     ui::ButtonStyle quiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
-    Object& safety = ui::withClick(ui::button(world, page, "safetyBtn", "주의할 점", {0, -875, 500, 130}, quiet));
+    Object& safety = ui::atBottom(ui::withClick(ui::button(world, page, "safetyBtn", "주의할 점", {0, -875, 500, 130}, quiet)));
     ui::buttonOf(safety).onClick.bind(guide, &ExerciseGuide::SafetyOpen);
 
     guide.safetyPop = buildSafetyNote(world, page, menu, guide);

@@ -104,7 +104,7 @@ bool launchGame(MainMenu& menu, const std::string& behaviour) {
 
 void buildGameScreens(World& world, Object& canvas, MainMenu& menu, GameStartPopUpMgr& startPopUp, BgmManager& bgm) {
     // Screens built later still draw here, under the start popup and the quit box.
-    Object& screens = ui::place(world.create("gameScreens", &canvas), {0, 0, kCanvasWidth, kCanvasHeight});
+    Object& screens = ui::fullArea(world.create("gameScreens", &canvas));
     Ref<Object> parent(screens);
     for (const GameGroup& g : gameGroups())
         for (const GameEntry& game : g.games) {

@@ -36,7 +36,7 @@ Object& buildHome(World& world, Object& canvas, MainMenu& menu) {
               {"homepageBtn", "홈페이지", &MainMenu::HomepageClick, ui::colors::calm}},
              30, 170);
     ui::ButtonStyle quiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
-    Object& quit = ui::withClick(ui::button(world, home, "quitBtn", "앱 끝내기", {0, -865, 600, 150}, quiet));
+    Object& quit = ui::atBottom(ui::withClick(ui::button(world, home, "quitBtn", "앱 끝내기", {0, -865, 600, 150}, quiet)));
     ui::buttonOf(quit).onClick.bind(menu, &MainMenu::QuitPopOn);
     menu.menuhome = home;
     return home;
@@ -61,7 +61,7 @@ void buildQuitBox(World& world, Object& canvas, MainMenu& menu) {
 }  // namespace
 
 void buildMainMenuScene(World& world, const AppSettings& settings) {
-    Object& canvas = ui::place(world.create("Canvas"), {0, 0, kCanvasWidth, kCanvasHeight});
+    Object& canvas = ui::fullArea(world.create("Canvas"));
     world.create("DataController").addComponent<DataController>();
     RecordKeeper::Instance(world);
     SoundObjects sounds = buildSoundObjects(world, canvas);

@@ -114,8 +114,8 @@ void buildMemberParts(World& world, Object& canvas, Object& home, MainMenu& menu
     Object& quit = *home.child("quitBtn");
     quit.transform().localPosition.x = 250;
     quit.transform().size.x = 470;
-    Object& info = ui::withClick(ui::button(world, home, "myInfoBtn", "내 정보", {-250, -820, 470, ui::sizes::buttonHeight},
-                                            kCalm));
+    Object& info = ui::atBottom(ui::withClick(
+        ui::button(world, home, "myInfoBtn", "내 정보", {-250, -820, 470, ui::sizes::buttonHeight}, kCalm)));
     ui::buttonOf(info).onClick.bind(menu, &MainMenu::MyInfoClick);
     buildMyInfoPage(world, canvas, menu, settings);
     if (!member->welcome.empty()) buildWelcome(world, canvas, *member);

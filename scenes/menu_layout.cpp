@@ -9,7 +9,7 @@ namespace sb {
 
 Object& titledPage(World& world, Object& canvas, const std::string& name, const std::string& title) {
     Object& page = ui::screen(world, canvas, name);
-    Object& bar = ui::panel(world, page, "titleBar", {0, 850, kCanvasWidth, 220}, ui::colors::action);
+    Object& bar = ui::titleBar(world, page);
     // Between the two bar buttons there is room for about seven full-width letters at title size;
     // a longer title gets smaller letters instead of running under the buttons.
     constexpr float width = 560;

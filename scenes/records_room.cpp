@@ -5,6 +5,7 @@
 #include "scenes/game_catalog.hpp"
 #include "scenes/game_room_scene.hpp"
 #include "scenes/menu_layout.hpp"
+#include "services/month_grid.hpp"
 
 namespace sb {
 namespace {
@@ -13,7 +14,7 @@ constexpr float kCell = 140;     // a day of the attendance calendar: square eno
 constexpr float kRowStep = 160;
 
 Object& container(World& world, Object& page, const std::string& name) {
-    return ui::place(world.create(name, &page), {0, 0, kCanvasWidth, kCanvasHeight});
+    return ui::fullArea(world.create(name, &page));
 }
 
 void buildScores(World& world, Object& page, RecordsPage& records) {
@@ -61,26 +62,27 @@ void buildAttendance(World& world, Object& page, RecordsPage& records) {
                                                ui::colors::ink, Align::Center, true));
     records.attendanceText = ui::labelOf(ui::label(world, part, "attendanceText", "", {0, 375, 1000, 100},
                                                    ui::sizes::body, ui::colors::action, Align::Center, true));
-    const char* names[] = {"일", "월", "화", "수", "목", "금", "토"};
-    const float left = -3 * kCell;
-    for (int d = 0; d < 7; ++d) {
-        const Color ink = d == 0 ? ui::colors::wrong : d == 6 ? ui::colors::calm : ui::colors::softInk;
-        ui::label(world, part, std::string("weekday") + std::to_string(d), names[d], {left + d * kCell, 270, kCell, 90},
-                  ui::sizes::body, ink, Align::Center, true);
+    const ui::MonthGridLook look{.left = -3 * kCell,
+                                 .columnStep = kCell,
+                                 .namesY = 270,
+                                 .firstWeekY = 150,
+                                 .weekStep = kRowStep,
+                                 .cellWidth = kCell - 8,
+                                 .cellHeight = kRowStep - 10,
+                                 .cellRadius = 20,
+                                 .weekdayInk = ui::colors::softInk,
+                                 .weekendNumbers = false};
+    // A day number stands over its stamp.
+    const ui::MonthGrid grid = ui::monthGrid(world, part, look, [&world](Object& cell) {
+        ui::panel(world, cell, "stamp", {0, 0, 118, 118}, ui::colors::wrong, 59);
+    });
+    for (std::size_t i = 0; i < grid.cells.size(); ++i) {
+        records.cells[i] = grid.cells[i]->getComponent<Image>();
+        records.stamps[i] = grid.cells[i]->child("stamp")->getComponent<Image>();
+        records.dayTexts[i] = ui::labelOf(*grid.cells[i]->child("number"));
     }
-    for (int i = 0; i < 42; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        const float x = left + static_cast<float>(i % 7) * kCell, y = 150 - static_cast<float>(i / 7) * kRowStep;
-        Object& cell = ui::panel(world, part, "day" + std::to_string(i), {x, y, kCell - 8, kRowStep - 10},
-                                 Color{1, 1, 1, 0}, 20);
-        records.cells[at] = cell.getComponent<Image>();
-        Object& stamp = ui::panel(world, cell, "stamp", {0, 0, 118, 118}, ui::colors::wrong, 59);
-        records.stamps[at] = stamp.getComponent<Image>();
-        records.dayTexts[at] = ui::labelOf(
-            ui::label(world, cell, "number", "", {0, 0, kCell, 110}, ui::sizes::body, ui::colors::ink, Align::Center, true));
-    }
-    ui::label(world, part, "legend", "빨간 도장은 게임을 한 날입니다.", {0, -830, 1000, 90}, ui::sizes::body,
-              ui::colors::softInk);
+    ui::atBottom(ui::label(world, part, "legend", "빨간 도장은 게임을 한 날입니다.", {0, -830, 1000, 90}, ui::sizes::body,
+                           ui::colors::softInk));
 }
 
 void buildWeek(World& world, Object& page, RecordsPage& records) {

@@ -18,6 +18,7 @@
 #include "shell/panels.hpp"
 #include "services/form_builders.hpp"
 #include "shell/shows_on_top.hpp"
+#include "shell/small_behaviours/layout_behaviours.hpp"
 
 #include <functional>
 
@@ -154,8 +155,8 @@ void buildReferenceRoom(World& world, Object& canvas, MainMenu& menu) {
 
 void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& sounds) {
     Object& room = roomPage(world, canvas, "checkRoom", "자가 진단", menu, &MainMenu::HomeGoClick);
-    ui::label(world, room, "intro", "몸과 마음의 상태를 스스로 살펴보세요.", {0, 640, 960, 100}, ui::sizes::body,
-              ui::colors::softInk);
+    ui::atTop(ui::label(world, room, "intro", "몸과 마음의 상태를 스스로 살펴보세요.", {0, 640, 960, 100},
+                        ui::sizes::body, ui::colors::softInk));
     CheckListPopup check = buildCheckListPopup(world, canvas, sounds);
     auto& main = room.addComponent<CheckMainSC>();
     main.checkPop = check.pop;
@@ -163,6 +164,7 @@ void buildCheckRoom(World& world, Object& canvas, MainMenu& menu, SoundManager& 
     CheckListChecker& counter = check.checker;
 
     Object& list = ui::scrollArea(world, room, "checkList", {0, -170, 1000, 1540}, 1540);
+    fitToScreen(*list.parent());
     list.addComponent<StackLayout>();
     auto heading = [&](const char* name, const char* text) {
         ui::label(world, list, name, text, {0, 0, 900, 90}, ui::sizes::body, ui::colors::action, Align::Left, true);

@@ -7,6 +7,7 @@
 #include "services/form_builders.hpp"
 #include "services/read_aloud.hpp"
 #include "services/stack_layout.hpp"
+#include "shell/small_behaviours/layout_behaviours.hpp"
 
 namespace sb {
 namespace {
@@ -97,6 +98,7 @@ void addLevel(World& world, Object& row, SettingRow& setting, int step, float y)
 Object& buildSettingsPage(World& world, Object& canvas, MainMenu& menu) {
     Object& page = roomPage(world, canvas, "settingsPage", "설정", menu, nullptr);
     Object& rows = ui::scrollArea(world, page, "settingsList", {0, -130, kListWidth, 1620}, 0);
+    fitToScreen(*rows.parent());
     rows.addComponent<StackLayout>();
     addPaceRow(world, rows);
     addSoundRows(world, rows);
@@ -108,8 +110,11 @@ Object& buildSettingsPage(World& world, Object& canvas, MainMenu& menu) {
 
 SettingRow& addSettingRow(World& world, Object& rows, const SettingRowContent& content) {
     const float textWidth = kRowWidth - 2 * kInset;
-    const float noteHeight = std::max(content.note.empty() ? 0 : ui::wrappedHeight(content.note, ui::sizes::body, textWidth),
-                                      content.unavailableNote.empty() ? 0 : ui::wrappedHeight(content.unavailableNote, ui::sizes::body, textWidth));
+    // A first guess, without setting the text; the row fits its note to the font once it shows.
+    auto heightOf = [&](const std::string& note) {
+        return note.empty() ? 0 : ui::wrappedHeight(nullptr, note, ui::sizes::body, textWidth);
+    };
+    const float noteHeight = std::max(heightOf(content.note), heightOf(content.unavailableNote));
     const float height = kInset + kCaptionHeight + (noteHeight > 0 ? noteHeight + kGap : 0) + kGap + kButtonHeight + kInset;
     Object& row = ui::panel(world, rows, content.name, {0, 0, kRowWidth, height}, ui::colors::paper, 32);
     auto& setting = row.addComponent<SettingRow>();

@@ -1,12 +1,11 @@
-#include "platform/utf8.hpp"
 #include "scenes/agreements.hpp"
 #include "scenes/menu_layout.hpp"
 #include "scenes/title_parts.hpp"
 #include "services/form_builders.hpp"
+#include "services/stack_layout.hpp"
 #include "shell/back_escape.hpp"
 #include "shell/small_behaviours/input_reset.hpp"
-
-#include <cmath>
+#include "shell/small_behaviours/layout_behaviours.hpp"
 
 namespace sb {
 namespace {
@@ -16,57 +15,35 @@ constexpr float kAgreementTitle = 58;
 constexpr float kScrollWidth = 980;
 constexpr float kTextWidth = 900;
 
-// How tall TEXT stands when wrapped to WIDTH, from the widths of Korean text in the app's
-// fonts (a Hangul syllable a little under one em, Latin letters and digits about half, a space
-// a quarter), with room for breaking between words. Checked on screenshots of the page.
-float wrappedHeight(const std::string& text, float fontSize, float width) {
-    float lineWidth = 0;
-    int lines = 1;
-    for (const std::string& ch : utf8::characters(text)) {
-        float w = (ch == " " ? 0.26f : ch.size() == 1 ? 0.56f : 0.92f) * fontSize;
-        lineWidth += w;
-        if (lineWidth > width * 0.94f) {
-            ++lines;
-            lineWidth = w;
-        }
-    }
-    return static_cast<float>(lines) * fontSize * 1.36f;
-}
-
-// The agreements, one label per title and paragraph, stacked in a scroll area.
+// The agreements, one label per title and paragraph, stacked in a scroll area; each takes the
+// lines its text needs once the page shows.
 void buildAgreementText(World& world, Object& page, const AppSettings& settings) {
-    struct Block {
-        std::string text;
-        float size;
-        bool bold;
-        float height;
-    };
-    std::vector<Block> blocks;
-    for (const Agreement& a : joinAgreements(settings)) {
-        blocks.push_back({a.title, kAgreementTitle, true, kAgreementTitle * 1.9f});
-        for (const std::string& p : a.paragraphs)
-            blocks.push_back({p, kAgreementText, false, wrappedHeight(p, kAgreementText, kTextWidth) + 28});
-    }
-    float total = 40;
-    for (const Block& b : blocks) total += b.height;
-    Object& content = ui::scrollArea(world, page, "agreements", {0, 180, kScrollWidth, 740}, total);
-    float top = total / 2 - 20;
+    Object& content = ui::scrollArea(world, page, "agreements", {0, 180, kScrollWidth, 740}, 740);
+    fitToScreen(*content.parent());
+    auto& stack = content.addComponent<StackLayout>();
+    stack.fitText = true;
+    stack.spacing = 28;
+    stack.padding = 20;
     int n = 0;
-    for (const Block& b : blocks) {
-        ui::label(world, content, "text" + std::to_string(n++), b.text, {0, top - b.height / 2, kTextWidth, b.height},
-                  b.size, b.bold ? ui::colors::action : ui::colors::ink, Align::Left, b.bold);
-        top -= b.height;
+    auto add = [&](const std::string& text, float size, Color color, bool bold) {
+        ui::label(world, content, "text" + std::to_string(n++), text, {0, 0, kTextWidth, size}, size, color, Align::Left,
+                  bold);
+    };
+    for (const Agreement& a : joinAgreements(settings)) {
+        add(a.title, kAgreementTitle, ui::colors::action, true);
+        for (const std::string& p : a.paragraphs) add(p, kAgreementText, ui::colors::ink, false);
     }
 }
 
 Object& buildAgreementPage(World& world, Object& popup, MainSC& mainSC, JoinPop& joinPop,
                            const AppSettings& settings) {
     Object& page = titledPage(world, popup, "JoinPop1", "약관 동의");
-    ui::label(world, page, "intro", "1단계: 아래 글을 읽고 동의해 주세요.", {0, 630, 980, 100}, ui::sizes::body,
-              ui::colors::ink);
+    ui::atTop(ui::label(world, page, "intro", "1단계: 아래 글을 읽고 동의해 주세요.", {0, 630, 980, 100},
+                        ui::sizes::body, ui::colors::ink));
     buildAgreementText(world, page, settings);
-    ui::label(world, page, "scrollHint", "글을 손가락으로 밀어 올리면 더 볼 수 있습니다.", {0, -245, 980, 80}, 48,
-              ui::colors::softInk);
+    // The hint and the choices stay together at the bottom; on a taller screen the text has the room between.
+    ui::atBottom(ui::label(world, page, "scrollHint", "글을 손가락으로 밀어 올리면 더 볼 수 있습니다.", {0, -245, 980, 80},
+                           48, ui::colors::softInk));
     Toggle& all = ui::toggleRow(world, page, "checkAll", "전체 동의", {0, -370, 980, 130});
     joinPop.checkAll = all;
     all.onValueChanged.bind(joinPop, &JoinPop::CheckAllChanged);
@@ -75,8 +52,10 @@ Object& buildAgreementPage(World& world, Object& popup, MainSC& mainSC, JoinPop&
         ui::toggleRow(world, page, "CheckMust2", "개인정보 수집·이용 동의 (필수)", {0, -650, 980, 130});
     for (Toggle* must : {joinPop.CheckMust1.get(), joinPop.CheckMust2.get()})
         must->onValueChanged.bind(joinPop, &JoinPop::CheckMustChanged);
-    boundButton(world, page, "stopBtn", "그만두기", {-250, -840, 460, 150}, mainSC, &MainSC::MainGo, kQuietButton);
-    boundButton(world, page, "nextBtn", "다음", {250, -840, 460, 150}, joinPop, &JoinPop::JoinPop2Go);
+    for (Toggle* row : {&all, joinPop.CheckMust1.get(), joinPop.CheckMust2.get()}) ui::atBottom(row->object());
+    ui::atBottom(boundButton(world, page, "stopBtn", "그만두기", {-250, -840, 460, 150}, mainSC, &MainSC::MainGo,
+                             kQuietButton));
+    ui::atBottom(boundButton(world, page, "nextBtn", "다음", {250, -840, 460, 150}, joinPop, &JoinPop::JoinPop2Go));
     return page;
 }
 
@@ -103,7 +82,7 @@ Object& buildMemberPage(World& world, Object& popup, MainSC& mainSC, JoinPop& jo
     join.PinInput = pin;
     join.PinConfirmInput = again;
     boundButton(world, page, "registerBtn", "가입하기", {0, -600, 980, 170}, join, &LoginManager::Register);
-    boundButton(world, page, "stopBtn", "그만두기", {0, -800, 980, 140}, mainSC, &MainSC::MainGo, kQuietButton);
+    ui::atBottom(boundButton(world, page, "stopBtn", "그만두기", {0, -800, 980, 140}, mainSC, &MainSC::MainGo, kQuietButton));
     page.setActive(false);
     return page;
 }

@@ -58,8 +58,8 @@ void buildMainPanel(World& world, Object& canvas, const TitleBehaviours& b) {
     buildRegisterIntro(world, main, b);
     boundButton(world, main, "guestBtn", "로그인 없이 시작하기", {0, -625, 860, 150}, b.mainSC, &MainSC::MainMenuGo,
                 kCalmButton);
-    boundButton(world, main, "quitBtn", "앱 끝내기", {0, -800, 500, 140}, b.joinPop, &JoinPop::ShutDownCheck,
-                kQuietButton);
+    ui::atBottom(boundButton(world, main, "quitBtn", "앱 끝내기", {0, -800, 500, 140}, b.joinPop, &JoinPop::ShutDownCheck,
+                             kQuietButton));
     // On the first screen the back key asks whether to quit.
     auto& back = main.addComponent<BackEscape>();
     back.shutDown = true;

@@ -8,7 +8,7 @@
 namespace sb {
 
 void buildTitleScene(World& world, const AppSettings& settings) {
-    Object& canvas = ui::place(world.create("Canvas"), {0, 0, kCanvasWidth, kCanvasHeight});
+    Object& canvas = ui::fullArea(world.create("Canvas"));
     buildSoundObjects(world, canvas);
     Object& controller = world.create("TitleSC", &canvas);
     auto& mainSC = controller.addComponent<MainSC>();

@@ -7,6 +7,7 @@
 #include "services/form_builders.hpp"
 #include "services/sound_manager.hpp"
 #include "services/stack_layout.hpp"
+#include "shell/small_behaviours/layout_behaviours.hpp"
 
 namespace sb {
 namespace {
@@ -50,7 +51,7 @@ void fitCheckRow(Object& row, bool heading) {
         t.color = ui::colors::actionText;
         row.getComponent<Image>()->color = ui::colors::action;
     }
-    const float textHeight = ui::wrappedHeight(t.text(), t.fontSize, kTextWidth);
+    const float textHeight = ui::shownHeight(row.world(), t.text(), t.fontSize, kTextWidth, t.bold);
     const float answers = heading ? 0 : kAnswerHeight + kPad;
     const float height = textHeight + answers + 2 * kPad;
     row.transform().size.y = height;
@@ -67,11 +68,12 @@ CheckListPopup buildCheckListPopup(World& world, Object& canvas, SoundManager& s
     Object& pop = page.page;
     Text& title = page.title;
     Object& close = page.closeBtn;
-    ui::label(world, pop, "hint", "그렇다면 '예', 아니면 '아니요'를 누르세요.", {0, 660, 1000, 90}, ui::sizes::body,
-              ui::colors::softInk);
+    ui::atTop(ui::label(world, pop, "hint", "그렇다면 '예', 아니면 '아니요'를 누르세요.", {0, 660, 1000, 90},
+                        ui::sizes::body, ui::colors::softInk));
 
     Object& content = ui::scrollArea(world, pop, "list", {0, -130, 1020, 1500}, 1500);
     content.setName("Content");
+    fitToScreen(*content.parent());
     content.addComponent<StackLayout>();
     auto& set = content.addComponent<CheckSetSC>();
     set.checkset = rowTemplate(world);
@@ -83,7 +85,7 @@ CheckListPopup buildCheckListPopup(World& world, Object& canvas, SoundManager& s
     Object& card = resultCard(world, pop, "CheckResult", 1400);
     set.Result = ui::label(world, card, "Result", "", {0, 40, 880, 940}, ui::sizes::body, ui::colors::ink, Align::Left)
                      .getComponent<Text>();
-    Object& ok = ui::withClick(ui::button(world, card, "okBtn", "확인", {0, -580, 600, ui::sizes::buttonHeight}));
+    Object& ok = ui::atBottom(ui::withClick(ui::button(world, card, "okBtn", "확인", {0, -580, 600, ui::sizes::buttonHeight})));
     set.CheckResult = card.parent();
 
     auto& checker = pop.addComponent<CheckListChecker>();

@@ -6,6 +6,7 @@
 #include "selfcheck/self_check_views.hpp"
 #include "services/form_builders.hpp"
 #include "services/stack_layout.hpp"
+#include "shell/small_behaviours/layout_behaviours.hpp"
 
 #include <stdexcept>
 
@@ -44,6 +45,7 @@ ReadingPage buildReadingPage(World& world, Object& canvas, const std::string& na
     ClosablePage page = closablePage(world, canvas, name, "reqTitle");
     Object& reading = page.page;
     Object& content = ui::scrollArea(world, reading, "page", {0, -100, 1020, 1660}, 1660);
+    fitToScreen(*content.parent());
     content.transform().size.x = 1000;
     auto& stack = content.addComponent<StackLayout>();
     stack.spacing = 28;

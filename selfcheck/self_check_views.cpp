@@ -1,10 +1,12 @@
 #include "selfcheck/self_check_views.hpp"
 
+#include "platform/edge_pin.hpp"
+
 namespace sb {
 
 ClosablePage closablePage(World& world, Object& canvas, const std::string& name, const std::string& titleName) {
     Object& page = ui::screen(world, canvas, name);
-    Object& bar = ui::panel(world, page, "titleBar", {0, 850, kCanvasWidth, 220}, ui::colors::action);
+    Object& bar = ui::titleBar(world, page);
     Text& title = *ui::label(world, bar, titleName, "", {-110, 0, 780, 200}, ui::sizes::heading, ui::colors::actionText,
                              Align::Center, true)
                        .getComponent<Text>();
@@ -23,9 +25,10 @@ Object& loadFailNotice(World& world, Object& parent, ui::Box box, const std::str
 
 Object& resultCard(World& world, Object& parent, const std::string& name, float height) {
     Object& result = ui::screen(world, parent, name, ui::colors::dim);
-    Object& card = ui::panel(world, result, "card", {0, 0, 980, height}, ui::colors::card, 48);
-    ui::label(world, card, "heading", "살펴본 결과", {0, height / 2 - 110, 880, 120}, ui::sizes::title, ui::colors::action,
-              Align::Center, true);
+    // Centred, and as much taller as the screen is, so a long result has more room.
+    Object& card = pin(ui::panel(world, result, "card", {0, 0, 980, height}, ui::colors::card, 48), Edge::Fill);
+    ui::atTop(ui::label(world, card, "heading", "살펴본 결과", {0, height / 2 - 110, 880, 120}, ui::sizes::title,
+                        ui::colors::action, Align::Center, true));
     result.setActive(false);
     return card;
 }

@@ -4,6 +4,7 @@
 #include "selfcheck/swipe_card_manager.hpp"
 #include "selfcheck/self_check_views.hpp"
 #include "services/form_builders.hpp"
+#include "shell/small_behaviours/layout_behaviours.hpp"
 
 namespace sb {
 namespace {
@@ -88,8 +89,8 @@ SwipeTestPanel buildSwipeTestPanel(World& world, Object& canvas) {
     World::BuildScope scope(world);
     ClosablePage page = closablePage(world, canvas, "swipeTest", "title");
     Object& panel = page.page;
-    ui::label(world, panel, "hint", "카드를 왼쪽으로 밀면 다음, 오른쪽으로 밀면 이전 문항입니다.", {0, 665, 1000, 146}, ui::sizes::body,
-              ui::colors::softInk);
+    ui::atTop(ui::label(world, panel, "hint", "카드를 왼쪽으로 밀면 다음, 오른쪽으로 밀면 이전 문항입니다.",
+                        {0, 665, 1000, 146}, ui::sizes::body, ui::colors::softInk));
 
     auto& manager = panel.addComponent<SwipeCardManager>();
     manager.pos = ui::place(world.create("cards", &panel), {0, -100, kCardWidth, kCardHeight});
@@ -100,6 +101,7 @@ SwipeTestPanel buildSwipeTestPanel(World& world, Object& canvas) {
     Object& card = resultCard(world, panel, "resultPanel", 1700);
     Object& content = ui::scrollArea(world, card, "resultScroll", {0, 20, 940, 1300}, 1900);
     manager.scrollContent = content.parent()->getComponent<ScrollView>();
+    fitToScreen(*content.parent());
     manager.resultContent = ui::label(world, content, "resultContent", "", {0, 650, 860, 560}, ui::sizes::body,
                                       ui::colors::ink, Align::Left)
                                 .getComponent<Text>();
@@ -114,7 +116,7 @@ SwipeTestPanel buildSwipeTestPanel(World& world, Object& canvas) {
         details.setActive(false);
         manager.resultDetails.push_back(details);
     }
-    Object& ok = ui::withClick(ui::button(world, card, "okBtn", "확인", {0, -740, 600, ui::sizes::buttonHeight}));
+    Object& ok = ui::atBottom(ui::withClick(ui::button(world, card, "okBtn", "확인", {0, -740, 600, ui::sizes::buttonHeight})));
     manager.resultPanel = card.parent();
 
     panel.setActive(false);

@@ -10,13 +10,13 @@ GameScreenView GameScreenView::build(World& world, Object& canvas, const std::st
                                      const std::string& title) {
     GameScreenView v;
     v.panel = &ui::screen(world, canvas, behaviour);
-    Object& bar = ui::panel(world, *v.panel, "titleBar", {0, 850, kCanvasWidth, 220}, ui::colors::action);
+    Object& bar = ui::titleBar(world, *v.panel);
     ui::label(world, bar, "title", title, {120, 0, 700, 200}, ui::sizes::heading, ui::colors::actionText,
               Align::Center, true);
     ui::ButtonStyle light{ui::colors::card, ui::colors::action, ui::sizes::body, 30};
     v.backBtn = &ui::button(world, bar, "backBtn", "그만하기", {-375, 0, 290, 150}, light);
 
-    Object& status = ui::panel(world, *v.panel, "statusBar", {0, 630, 1000, 180}, ui::colors::card, 36);
+    Object& status = ui::atTop(ui::panel(world, *v.panel, "statusBar", {0, 630, 1000, 180}, ui::colors::card, 36));
     Object& caption =
         ui::label(world, status, "timeCaption", "남은 시간", {-330, 0, 260, 120}, ui::sizes::body, ui::colors::softInk);
     // The clock's digits end where their unit begins; the label itself holds only what the round writes.

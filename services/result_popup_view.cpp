@@ -1,6 +1,7 @@
 #include "services/result_popup_view.hpp"
 
 #include "platform/animation.hpp"
+#include "platform/edge_pin.hpp"
 #include "platform/ui_events.hpp"
 #include "services/game_popup_mgr.hpp"
 #include "services/ui_builders.hpp"
@@ -31,13 +32,13 @@ Text& points(World& world, Object& card, const char* name, float y, float size, 
 
 Object& buildResultPopup(World& world, Object& parent) {
     World::BuildScope scope(world);
-    Object& popup = world.create("gamePopUp", &parent);
-    popup.transform().size = {kCanvasWidth, kCanvasHeight};
+    Object& popup = ui::fullArea(world.create("gamePopUp", &parent));
 
     // The tween scales the whole popup; the backdrop is large enough to cover the canvas even at the
     // smallest scale, so no tap reaches the game underneath while the popup grows.
-    ui::panel(world, popup, "backdrop", {0, 0, kCanvasWidth / kShowFromScale, kCanvasHeight / kShowFromScale},
-              ui::colors::dim);
+    pin(ui::panel(world, popup, "backdrop", {0, 0, kCanvasWidth / kShowFromScale, kCanvasHeight / kShowFromScale},
+                  ui::colors::dim),
+        Edge::Fill, 1 / kShowFromScale);
 
     Object& card = ui::panel(world, popup, "card", {0, 0, kCardWidth, kCardHeight}, ui::colors::card, 56);
     ui::label(world, card, "title", "수고하셨어요!", {0, 500, kLineWidth, 130}, ui::sizes::title, ui::colors::ink,

@@ -15,13 +15,15 @@ void StackLayout::update() { arrange(); }
 
 void StackLayout::arrange() {
     Object& self = object();
-    // Rows make room for their text at the size the person chose.
-    const float scale = world().appearance().textScale();
-    if (fitText)
-        for (const auto& child : self.children())
-            if (auto* text = child->getComponent<Text>(); text && child->transform().size.x > 0)
-                child->transform().size.y = ui::wrappedHeight(text->text(), grownSize(text->fontSize, scale),
-                                                              child->transform().size.x);
+    if (fitText) {
+        // Rows make room for their text at the size the person chose.
+        heights_.resize(self.children().size());
+        for (std::size_t i = 0; i < heights_.size(); ++i) {
+            Transform& box = self.children()[i]->transform();
+            if (auto* text = self.children()[i]->getComponent<Text>(); text && box.size.x > 0)
+                box.size.y = heights_[i].of(world(), *text, box.size.x);
+        }
+    }
     float total = padding;
     for (const auto& child : self.children())
         if (child->activeSelf()) total += child->transform().size.y + spacing;
@@ -44,7 +46,30 @@ void StackLayout::arrange() {
 
 namespace ui {
 
-float wrappedHeight(const std::string& text, float fontSize, float width) {
+float shownHeight(World& world, const std::string& text, float fontSize, float width, bool bold) {
+    return wrappedHeight(world.textMeasure(), text, grownSize(fontSize, world.appearance().textScale()), width, bold);
+}
+
+float LabelHeight::of(World& world, const Text& text, float width) {
+    const float size = grownSize(text.fontSize, world.appearance().textScale());
+    TextMeasure* measure = world.textMeasure();
+    if (height_ < 0 || text.text() != text_ || size != size_ || width != width_ || text.bold != bold_ ||
+        measure != measure_) {
+        text_ = text.text();
+        size_ = size;
+        width_ = width;
+        bold_ = text.bold;
+        measure_ = measure;
+        height_ = wrappedHeight(measure, text_, size, width, bold_);
+    }
+    return height_;
+}
+
+float wrappedHeight(TextMeasure* measure, const std::string& text, float fontSize, float width, bool bold) {
+    if (measure) {
+        const FittedText set = fitText(text, fontSize, fontSize, bold, {width, 0}, *measure);
+        return static_cast<float>(set.lines.size()) * measure->lineSkip(fontSize, bold);
+    }
     int lines = 0;
     std::size_t start = 0;
     while (start <= text.size()) {

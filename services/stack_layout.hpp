@@ -2,8 +2,39 @@
 #include "platform/behaviour.hpp"
 
 #include <string>
+#include <vector>
 
 namespace sb {
+
+class Text;
+class TextMeasure;
+
+namespace ui {
+
+// How tall a label of FONT_SIZE must be to show TEXT wrapped in WIDTH: with MEASURE, the lines the
+// backend will set, each a line's spacing tall, so a short heading takes exactly one line; without
+// one, an estimate that errs on the tall side (a Hangul syllable nearly as wide as the font size,
+// other letters about half, slack for words that wrap early), so no line is cut.
+float wrappedHeight(TextMeasure* measure, const std::string& text, float fontSize, float width, bool bold = false);
+
+// wrappedHeight at the text size the person chose, as the world's backend sets text.
+float shownHeight(World& world, const std::string& text, float fontSize, float width, bool bold = false);
+
+// The height TEXT needs in WIDTH at the text size the person chose, for layouts that ask every
+// frame: worked out again only when the text, its size, the width or the world's measure change.
+class LabelHeight {
+public:
+    float of(World& world, const Text& text, float width);
+
+private:
+    std::string text_;
+    float size_ = 0, width_ = 0;
+    bool bold_ = false;
+    TextMeasure* measure_ = nullptr;
+    float height_ = -1;
+};
+
+}  // namespace ui
 
 // Stacks the shown children of its object top to bottom, each at its own height, and makes the
 // object as tall as they are, so rows spawned into a scroll view's content line up and scroll.
@@ -17,13 +48,9 @@ public:
     void update() override;
     // Lays the children out now, as the next frame would.
     void arrange();
+
+private:
+    std::vector<ui::LabelHeight> heights_;  // of each child that is a label, by its place
 };
 
-namespace ui {
-
-// How tall a label of FONT_SIZE must be to show TEXT wrapped in WIDTH: a Hangul syllable is nearly
-// as wide as the font size, other letters about half; a little slack covers words that wrap early.
-float wrappedHeight(const std::string& text, float fontSize, float width);
-
-}  // namespace ui
 }  // namespace sb

@@ -1,5 +1,6 @@
 #include "services/ui_builders.hpp"
 
+#include "platform/edge_pin.hpp"
 #include "platform/ui_events.hpp"
 #include "services/find_and_play_sound.hpp"
 
@@ -60,8 +61,18 @@ Text& labelOf(Object& o) {
     return *t;
 }
 
+Object& fullArea(Object& o) { return pin(place(o, {0, 0, kCanvasWidth, kCanvasHeight}), Edge::Fill); }
+
 Object& screen(World& world, Object& parent, const std::string& name, Color fill) {
-    return panel(world, parent, name, {0, 0, kCanvasWidth, kCanvasHeight}, fill);
+    return fullArea(panel(world, parent, name, {}, fill));
+}
+
+Object& atTop(Object& o) { return pin(o, Edge::Top); }
+
+Object& atBottom(Object& o) { return pin(o, Edge::Bottom); }
+
+Object& titleBar(World& world, Object& page) {
+    return atTop(panel(world, page, "titleBar", {0, 850, kCanvasWidth, 220}, colors::action));
 }
 
 }  // namespace sb::ui

@@ -85,7 +85,18 @@ Object& withClick(Object& button);
 Button& buttonOf(Object& o);
 Text& labelOf(Object& o);
 
-// A full-canvas screen root (1080 x 1920) filled with FILL.
+// Lays O over the whole of its parent (the canvas, for a root), growing with it on a taller screen.
+Object& fullArea(Object& o);
+
+// A full-canvas screen root filled with FILL: 1080 x 1920, taller on a taller screen.
 Object& screen(World& world, Object& parent, const std::string& name, Color fill = colors::paper);
+
+// Keeps O (a title bar, a status bar) at the top edge of its page on a taller screen, or (a
+// bottom button) at the bottom edge; returns it.
+Object& atTop(Object& o);
+Object& atBottom(Object& o);
+
+// A page's title bar ("titleBar"), 220 high across the top edge of PAGE.
+Object& titleBar(World& world, Object& page);
 
 }  // namespace sb::ui

@@ -29,4 +29,18 @@ void SettingRow::refresh() {
     if (Text* t = levelText.get()) t->set(std::to_string(now) + "%");
 }
 
+void SettingRow::update() {
+    Text* t = noteText.get();
+    if (!t) return;
+    Transform& note = t->object().transform();
+    const float change = noteHeight_.of(world(), *t, note.size.x) - note.size.y;
+    if (change == 0) return;
+    note.size.y += change;
+    object().transform().size.y += change;
+    for (const auto& child : object().children()) {
+        Transform& c = child->transform();
+        if (&c != &note) c.localPosition.y += c.localPosition.y > note.localPosition.y ? change / 2 : -change / 2;
+    }
+}
+
 }  // namespace sb

@@ -2,6 +2,7 @@
 #include "platform/behaviour.hpp"
 #include "platform/widgets.hpp"
 #include "services/comfort_settings.hpp"
+#include "services/stack_layout.hpp"
 
 #include <functional>
 #include <vector>
@@ -29,11 +30,17 @@ public:
     std::string note, unavailableNote;
 
     void onEnable() override { refresh(); }
+    // The note takes the lines it needs at the text size the person chose, and the row grows or
+    // shrinks with it, its caption kept at the top and its buttons at the bottom.
+    void update() override;
     // Stores VALUE, shows it and applies it; a store that refuses it is told to the person.
     void choose(int value);
     // The value shown: the stored one, or the setting's default.
     int value() const;
     void refresh();
+
+private:
+    ui::LabelHeight noteHeight_;
 };
 
 }  // namespace sb

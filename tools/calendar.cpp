@@ -1,7 +1,7 @@
 #include "tools/calendar.hpp"
 
 #include "platform/world.hpp"
-#include "tools/calendar_dates.hpp"
+#include "services/days.hpp"
 
 #include <string>
 
@@ -35,13 +35,13 @@ void Day::UpdateDay(int newDayNum) {
 
 void Calendar::awake() { currDate = world().clock().now(); }
 
-int Calendar::GetMonthStartDay(int year, int month) { return dates::weekday(year, month, 1); }
-int Calendar::GetTotalNumberOfDays(int year, int month) { return dates::daysInMonth(year, month); }
+int Calendar::GetMonthStartDay(int year, int month) { return days::weekday(days::make(year, month, 1)); }
+int Calendar::GetTotalNumberOfDays(int year, int month) { return days::daysInMonth(year, month); }
 
 void Calendar::UpdateCalendar(int year, int month) {
     const LocalDateTime today = world().clock().now();
     // The stepping month keeps the current calendar year, whatever year was drawn.
-    currDate = {today.year, month, 1, 0, 0, 0, dates::weekday(today.year, month, 1)};
+    currDate = {today.year, month, 1, 0, 0, 0, days::weekday(days::make(today.year, month, 1))};
     if (MonthAndYear) MonthAndYear->set(std::to_string(month) + "월");
     const int start = GetMonthStartDay(year, month);
     const int count = GetTotalNumberOfDays(year, month);
@@ -64,7 +64,7 @@ void Calendar::UpdateCalendar(int year, int month) {
 }
 
 void Calendar::SwitchMonth(int direction) {
-    const dates::YearMonth next = dates::addMonths({currDate.year, currDate.month}, direction < 0 ? -1 : 1);
+    const days::YearMonth next = days::addMonths({currDate.year, currDate.month}, direction < 0 ? -1 : 1);
     UpdateCalendar(next.year, next.month);
 }
 

@@ -131,6 +131,7 @@ void MediAlarmManager::BackBtnPrintAlarm() {
                                    (set->everyDay ? std::string("매일") : date) + ")");
     }
     if (alarmParent.get()) stackFromTop(parent, entries, kEntryStep);
+    if (emptyNote) emptyNote->setActive(entries.empty());
 }
 
 void MediAlarmManager::SaveAlarms() {

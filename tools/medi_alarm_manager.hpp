@@ -23,6 +23,7 @@ public:
 
     Template alarmSet, alarm;
     Ref<Object> alarmSetParent, alarmParent;
+    Ref<Object> emptyNote;  // shown in the list's place while it lists nothing
     std::vector<Ref<Object>> alarmSetGroup;  // the set alarms, then the empty row last
     std::vector<Ref<Object>> alarmGroup;
     std::string mediAlarmTitle = "약 드실 시간이에요";

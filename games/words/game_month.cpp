@@ -1,7 +1,7 @@
 #include "games/words/game_month.hpp"
 
 #include "services/csv_reader.hpp"
-#include "tools/calendar_dates.hpp"
+#include "services/days.hpp"
 
 #include <algorithm>
 
@@ -55,7 +55,7 @@ void GameMonth::InitLastCharGame(std::int32_t level) {
 
 void GameMonth::GetXAnswers() {
     if (lv == 1) {
-        std::vector<std::string> names(std::begin(dates::kWeekdayNames), std::end(dates::kWeekdayNames));
+        std::vector<std::string> names(std::begin(days::kWeekdayNames), std::end(days::kWeekdayNames));
         names.erase(std::remove(names.begin(), names.end(), answer), names.end());
         for (int n = 0; n < 3; ++n) {
             const std::int32_t k = draw(names.size());

@@ -1,7 +1,7 @@
 #include "games/words/game_month_check.hpp"
 
 #include "games/words/game_month.hpp"
-#include "tools/calendar_dates.hpp"
+#include "services/days.hpp"
 
 #include <algorithm>
 #include <map>
@@ -26,7 +26,7 @@ const std::map<std::string, std::pair<int, int>>& namedDays() {
 
 int weekdayIndex(const std::string& name) {
     for (int i = 0; i < 7; ++i)
-        if (name == dates::kWeekdayNames[i]) return i;
+        if (name == days::kWeekdayNames[i]) return i;
     return -1;
 }
 
@@ -41,7 +41,7 @@ Worked work(int month, const std::string& question) {
     static const std::regex lastWeekday(R"(^이 달의 마지막 날은 무슨 요일일까요\?$)");
     static const std::regex lastDay(R"(^이 달의 마지막 날은 며칠일까요\?$)");
     static const std::regex nthWeekday(R"(^이 달의 (첫째|둘째|셋째|넷째|다섯째) ([^ ]+요일)은 며칠일까요\?$)");
-    const int length = dates::daysInMonth(kYear, month);
+    const int length = days::daysInMonth(kYear, month);
     std::smatch m;
     if (std::regex_match(question, m, dayWeekday)) {
         const int day = std::stoi(m[2].str());
@@ -53,16 +53,17 @@ Worked work(int month, const std::string& question) {
                 return {{}, "\"" + m[1].str() + "\" is not on " + std::to_string(month) + "/" + std::to_string(day) +
                                 " in " + std::to_string(kYear)};
         }
-        return {dates::kWeekdayNames[dates::weekday(kYear, month, day)], ""};
+        return {days::kWeekdayNames[days::weekday(days::make(kYear, month, day))], ""};
     }
-    if (std::regex_match(question, lastWeekday)) return {dates::kWeekdayNames[dates::weekday(kYear, month, length)], ""};
+    if (std::regex_match(question, lastWeekday))
+        return {days::kWeekdayNames[days::weekday(days::make(kYear, month, length))], ""};
     if (std::regex_match(question, lastDay)) return {std::to_string(length) + "일", ""};
     if (std::regex_match(question, m, nthWeekday)) {
         static const std::vector<std::string> ordinals = {"첫째", "둘째", "셋째", "넷째", "다섯째"};
         const int nth = static_cast<int>(std::find(ordinals.begin(), ordinals.end(), m[1].str()) - ordinals.begin());
         const int wanted = weekdayIndex(m[2].str());
         if (wanted < 0) return {{}, "\"" + m[2].str() + "\" is no weekday"};
-        const int first = 1 + (wanted - dates::weekday(kYear, month, 1) + 7) % 7;
+        const int first = 1 + (wanted - days::weekday(days::make(kYear, month, 1)) + 7) % 7;
         const int day = first + 7 * nth;
         if (day > length) return {{}, "month " + std::to_string(month) + " has no " + m[1].str() + " " + m[2].str()};
         return {std::to_string(day) + "일", ""};

@@ -6,6 +6,18 @@
 #include <unistd.h>
 
 namespace sb {
+namespace {
+
+// The facility a test gave, or else a double that the test reaches through DOUBLE.
+template <class Double, class Facility>
+std::unique_ptr<Facility> givenOrDouble(std::unique_ptr<Facility> given, Double*& kept) {
+    if (given) return given;
+    auto made = std::make_unique<Double>();
+    kept = made.get();
+    return made;
+}
+
+}  // namespace
 
 HeadlessWorld makeHeadlessWorld(HeadlessOptions options) {
     HeadlessWorld hw;
@@ -31,27 +43,9 @@ HeadlessWorld makeHeadlessWorld(HeadlessOptions options) {
     f.preferences = std::move(prefs.store);
     f.random = options.random ? std::move(options.random) : std::make_unique<SeededRandom>(options.seed);
     f.clock = options.clock ? std::move(options.clock) : std::make_unique<FixedClock>();
-    if (options.notifier) {
-        f.notifier = std::move(options.notifier);
-    } else {
-        auto notifier = std::make_unique<RecordingNotifier>();
-        hw.notifications = notifier.get();
-        f.notifier = std::move(notifier);
-    }
-    if (options.speech) {
-        f.speech = std::move(options.speech);
-    } else {
-        auto speech = std::make_unique<RecordingSpeech>();
-        hw.speech = speech.get();
-        f.speech = std::move(speech);
-    }
-    if (options.http) {
-        f.http = std::move(options.http);
-    } else {
-        auto http = std::make_unique<ScriptedHttpClient>();
-        hw.http = http.get();
-        f.http = std::move(http);
-    }
+    f.notifier = givenOrDouble<RecordingNotifier>(std::move(options.notifier), hw.notifications);
+    f.speech = givenOrDouble<RecordingSpeech>(std::move(options.speech), hw.speech);
+    f.http = givenOrDouble<ScriptedHttpClient>(std::move(options.http), hw.http);
     f.resources = options.resources ? std::move(options.resources)
                                     : shippedResources();
     hw.world = std::make_unique<World>(std::move(f));

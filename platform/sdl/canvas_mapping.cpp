@@ -1,16 +1,15 @@
 #include "platform/sdl/canvas_mapping.hpp"
 
-#include "platform/ui_events.hpp"
-
 #include <algorithm>
 
 namespace sb {
 
-CanvasMapping CanvasMapping::fit(float outputWidth, float outputHeight) {
+CanvasMapping CanvasMapping::fit(float outputWidth, float outputHeight, Vec2 canvas) {
     CanvasMapping m;
-    m.scale = std::max(0.0f, std::min(outputWidth / kCanvasWidth, outputHeight / kCanvasHeight));
-    m.offsetX = (outputWidth - kCanvasWidth * m.scale) / 2;
-    m.offsetY = (outputHeight - kCanvasHeight * m.scale) / 2;
+    m.canvas = canvas;
+    m.scale = std::max(0.0f, std::min(outputWidth / canvas.x, outputHeight / canvas.y));
+    m.offsetX = (outputWidth - canvas.x * m.scale) / 2;
+    m.offsetY = (outputHeight - canvas.y * m.scale) / 2;
     return m;
 }
 

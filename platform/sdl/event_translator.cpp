@@ -20,7 +20,12 @@ EventTranslator::EventTranslator(int windowWidth, int windowHeight) { setWindowS
 void EventTranslator::setWindowSize(int width, int height) {
     width_ = width;
     height_ = height;
-    mapping_ = CanvasMapping::fit(static_cast<float>(width), static_cast<float>(height));
+    mapping_ = CanvasMapping::fit(static_cast<float>(width), static_cast<float>(height), canvas_);
+}
+
+void EventTranslator::setCanvasSize(Vec2 canvas) {
+    canvas_ = canvas;
+    setWindowSize(width_, height_);
 }
 
 InputEvent EventTranslator::pointer(InputEvent::Kind kind, float x, float y) const {

@@ -22,6 +22,8 @@ public:
     // The window's size in the units of its mouse coordinates (points, not pixels).
     EventTranslator(int windowWidth, int windowHeight);
     void setWindowSize(int width, int height);
+    // The canvas the window shows (the world's canvas size).
+    void setCanvasSize(Vec2 canvas);
     const CanvasMapping& mapping() const { return mapping_; }
 
     // The input events for one SDL event; none for events that are not input. A window
@@ -32,6 +34,7 @@ private:
     InputEvent pointer(InputEvent::Kind kind, float x, float y) const;
 
     int width_, height_;
+    Vec2 canvas_{kCanvasWidth, kCanvasHeight};
     CanvasMapping mapping_;
     std::optional<SDL_FingerID> finger_;
     bool mouseDown_ = false;

@@ -2,7 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <strings.h>
@@ -61,12 +63,17 @@ std::optional<FontFace> lookUp(const std::string& family, bool bold) {
 }  // namespace
 
 FontFace findKoreanFont(const std::string& family, bool bold) {
+    // The window's painter and the layout's measure each ask; fontconfig answers only once.
+    static std::mutex guard;
+    static std::map<std::pair<std::string, bool>, FontFace> found;
+    std::lock_guard lock(guard);
+    if (auto it = found.find({family, bold}); it != found.end()) return it->second;
     if (!FcInit()) throw std::runtime_error("글꼴 목록(fontconfig)을 읽을 수 없습니다. fontconfig 설치를 확인해 주세요.");
     std::vector<std::string> wanted;
     if (!family.empty()) wanted.push_back(family);
     for (const char* fallback : {"NanumSquareRound", "Noto Sans CJK KR", "NanumGothic"}) wanted.push_back(fallback);
     for (const std::string& f : wanted)
-        if (auto face = lookUp(f, bold)) return *face;
+        if (auto face = lookUp(f, bold)) return found[{family, bold}] = *face;
     std::string tried;
     for (const std::string& f : wanted) tried += (tried.empty() ? "" : ", ") + f;
     throw std::runtime_error("한글 글꼴을 찾을 수 없습니다. fonts-nanum 꾸러미를 설치해 주세요. (찾아본 글꼴: " + tried + ")");

@@ -24,4 +24,15 @@ TTF_Font* FontSet::get(int pixelSize, bool bold) {
     return fonts_.insert(key, font, 1);
 }
 
+int FontSet::textWidth(const std::string& text, int pixelSize, bool bold) {
+    TTF_Font* font = pixelSize >= 1 && !text.empty() ? get(pixelSize, bold) : nullptr;
+    int w = 0, h = 0;
+    return font && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+int FontSet::lineSkip(int pixelSize, bool bold) {
+    TTF_Font* font = pixelSize >= 1 ? get(pixelSize, bold) : nullptr;
+    return font ? TTF_FontLineSkip(font) : pixelSize;
+}
+
 }  // namespace sb

@@ -20,6 +20,10 @@ public:
     // The font at PIXEL_SIZE pixels per em; nullptr when the file cannot be opened.
     TTF_Font* get(int pixelSize, bool bold);
     const FontFace& face(bool bold) const { return bold ? bold_ : regular_; }
+    // In pixels, at PIXEL_SIZE: how wide TEXT is set (0 when it cannot be), and from the top of
+    // one line to the top of the next (PIXEL_SIZE when the font cannot be opened).
+    int textWidth(const std::string& text, int pixelSize, bool bold);
+    int lineSkip(int pixelSize, bool bold);
 
 private:
     FontFace regular_;

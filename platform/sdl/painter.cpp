@@ -73,13 +73,13 @@ Painter::~Painter() {
     if (disc_) SDL_DestroyTexture(disc_);
 }
 
-void Painter::begin(bool covered) {
+void Painter::begin(Vec2 canvasSize, bool covered) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    mapping_ = CanvasMapping::fit(static_cast<float>(w), static_cast<float>(h));
+    mapping_ = CanvasMapping::fit(static_cast<float>(w), static_cast<float>(h), canvasSize);
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_Rect canvas = wholePixels(pixels({0, 0, kCanvasWidth, kCanvasHeight}));
+    SDL_Rect canvas = wholePixels(pixels({0, 0, canvasSize.x, canvasSize.y}));
     // The canvas colour (none under a backdrop) and the bars: each pixel is written at most once.
     if (!covered) solid(canvas, sdlColor(kCanvas));
     const SDL_Rect sides[4] = {{0, 0, canvas.x, h},
@@ -98,12 +98,12 @@ void Painter::end() {
 }
 
 SDL_FRect Painter::pixels(const Rect& r) const {
-    Vec2 topLeft = mapping_.toOutput(worldToCanvas({r.cx - r.w / 2, r.cy + r.h / 2}));
+    Vec2 topLeft = mapping_.toOutput(worldToCanvas({r.cx - r.w / 2, r.cy + r.h / 2}, mapping_.canvas));
     return {topLeft.x, topLeft.y, r.w * mapping_.scale, r.h * mapping_.scale};
 }
 
 SDL_FPoint Painter::pixel(Vec2 p) const {
-    Vec2 o = mapping_.toOutput(worldToCanvas(p));
+    Vec2 o = mapping_.toOutput(worldToCanvas(p, mapping_.canvas));
     return {o.x, o.y};
 }
 
@@ -374,17 +374,11 @@ float Painter::text(const std::string& text, const Rect& rect, const TextStyle& 
 }
 
 float Painter::textWidth(const std::string& text, float size, bool bold) {
-    int px = pixelSize(size);
-    TTF_Font* font = px >= 1 && !text.empty() ? fonts_.get(px, bold) : nullptr;
-    int w = 0, h = 0;
-    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w / mapping_.scale;
+    return static_cast<float>(fonts_.textWidth(text, pixelSize(size), bold)) / mapping_.scale;
 }
 
 float Painter::lineSkip(float size, bool bold) {
-    int px = pixelSize(size);
-    TTF_Font* font = px >= 1 ? fonts_.get(px, bold) : nullptr;
-    return font ? TTF_FontLineSkip(font) / mapping_.scale : size;
+    return static_cast<float>(fonts_.lineSkip(pixelSize(size), bold)) / mapping_.scale;
 }
 
 float Painter::lineHeight(float size, bool bold) {

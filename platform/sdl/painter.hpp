@@ -39,9 +39,9 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    // Fits the canvas to the output as it is now, clears it and clips to the canvas.
+    // Fits a canvas of CANVAS units to the output as it is now, clears it and clips to it.
     // COVERED: something opaque will cover the whole canvas, so only the bars need clearing.
-    void begin(bool covered = false);
+    void begin(Vec2 canvas, bool covered = false);
     void end();
     const CanvasMapping& mapping() const { return mapping_; }
 

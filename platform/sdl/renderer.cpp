@@ -29,9 +29,7 @@ bool coversCanvas(const Object& o) {
     if (!img || !img->enabled() || !img->picture().empty() || img->color.a < 1 || img->fillAmount < 1 ||
         img->cornerRadius > 0 || o.getComponent<Button>() || worldDegrees(o) != 0)
         return false;
-    Rect r = o.worldRect();
-    return r.cx - r.w / 2 <= -kCanvasWidth / 2 && r.cx + r.w / 2 >= kCanvasWidth / 2 &&
-           r.cy - r.h / 2 <= -kCanvasHeight / 2 && r.cy + r.h / 2 >= kCanvasHeight / 2;
+    return o.worldRect().holds(canvasRect(o.world()));
 }
 
 // Whether such a panel is drawn anywhere under O, unclipped: a screen's backdrop sits below the
@@ -91,7 +89,8 @@ void CanvasRenderer::draw(World& world) {
     for (Object* root : roots) collectPictures(world, *root, shown);
     if (!shown.empty()) world.pictures().prepare(shown);
     // Under a backdrop every pixel of the canvas is drawn over, whatever came before it.
-    painter_.begin(std::any_of(roots.begin(), roots.end(), [](const Object* r) { return backdropUnder(*r); }));
+    painter_.begin(world.canvasSize(),
+                   std::any_of(roots.begin(), roots.end(), [](const Object* r) { return backdropUnder(*r); }));
     for (Object* root : roots) drawObject(world, *root);
     for (const Dropdown* d : open_) drawDropdownOptions(painter_, *d, world.appearance());
     painter_.end();
@@ -168,7 +167,7 @@ void CanvasRenderer::drawWorldSpace(World& world, Object& root) {
         Object& o = *item.object;
         const auto at = camera->project(o.worldPosition());
         if (!at) continue;
-        const Vec2 centre = canvasToWorld(at->screenPoint);
+        const Vec2 centre = canvasToWorld(at->screenPoint, world.canvasSize());
         const Vec3 s = o.worldScale();
         const Vec2 scale{std::abs(s.x) * at->unitsToCanvas, std::abs(s.y) * at->unitsToCanvas};
         const Vec2& size = o.transform().size;

@@ -123,6 +123,7 @@ void WindowLoop::takeOutputSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(surface_->renderer(), &w, &h);
     world_.setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+    events_->setCanvasSize(world_.canvasSize());
     mustDraw_ = true;
 }
 
@@ -162,7 +163,7 @@ void WindowLoop::followFocusedField() {
         return;
     }
     const CanvasMapping& m = events_->mapping();
-    Vec2 topLeft = m.toOutput(worldToCanvas({field->cx - field->w / 2, field->cy + field->h / 2}));
+    Vec2 topLeft = m.toOutput(worldToCanvas({field->cx - field->w / 2, field->cy + field->h / 2}, m.canvas));
     SDL_Rect near{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(field->w * m.scale),
                   static_cast<int>(field->h * m.scale)};
     SDL_SetTextInputRect(&near);

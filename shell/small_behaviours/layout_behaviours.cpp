@@ -1,16 +1,34 @@
 #include "shell/small_behaviours/layout_behaviours.hpp"
 
+#include "platform/edge_pin.hpp"
 #include "platform/world.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sb {
 
 void ScrollFitting::update() {
     if (!target) return;
+    float& size = target->transform().size.y;
+    const float before = size;
     const float height = world().screenSize().y;
-    if (height >= 2160) target->transform().size.y = static_cast<float>(size2);
-    else if (height >= 1280) target->transform().size.y = static_cast<float>(size1);
+    if (height >= 2160) size = static_cast<float>(size2);
+    else if (height >= 1280) size = static_cast<float>(size1);
+    if (laidOut) size = std::min(size, *laidOut + growthOf(world(), target->parent()));
+    // A scroll view keeps its content's top at its own top edge when its box changes.
+    if (auto* scroll = target->getComponent<sb::ScrollView>(); scroll && size != before)
+        scroll->scrollTo(scroll->scrollOffset());
+}
+
+ScrollFitting& fitToScreen(Object& view) {
+    auto& fitting = view.addComponent<ScrollFitting>();
+    fitting.target = view;
+    const float height = view.transform().size.y;
+    fitting.size1 = static_cast<int>(std::lround(height));
+    fitting.size2 = fitting.size1 + 200;
+    fitting.laidOut = height;
+    return fitting;
 }
 
 void shell::ScrollView::start() { scrollRect = object().getComponent<sb::ScrollView>(); }

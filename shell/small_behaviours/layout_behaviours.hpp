@@ -4,6 +4,8 @@
 #include "platform/object.hpp"
 #include "platform/widgets.hpp"
 
+#include <optional>
+
 namespace sb {
 
 // Gives a long page's scroll area a height that suits the screen: SIZE2 on very tall screens
@@ -13,8 +15,16 @@ public:
     Ref<Object> target;
     int size1 = 1250;
     int size2 = 1450;
+    // When set, the height TARGET was laid out with on the 1920-unit reference canvas: it then
+    // grows past it by no more than its page has grown, so it never runs under the bars. (A
+    // 1440 x 2560 screen is 2160 pixels high, yet its canvas is no taller than the reference.)
+    std::optional<float> laidOut;
     void update() override;
 };
+
+// Has VIEW, the scroll area of a long page as laid out, fit the screen: 200 units taller on very
+// tall screens, within the room its page has.
+ScrollFitting& fitToScreen(Object& view);
 
 namespace shell {
 // Resets the content of the scroll view on its own object to a small square. (The scroll view

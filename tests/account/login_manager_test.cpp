@@ -274,7 +274,7 @@ TEST_F(LoginManagerTest, TheWaitingBoxCoversTheScreenWhileARequestIsUnderWay) {
     frames(5);
     EXPECT_TRUE(active("waitBox"));
     Rect r = at("loginBtn").worldRect();
-    Object* hit = hitTest(world(), worldToCanvas({r.cx, r.cy}));
+    Object* hit = hitTest(world(), worldToCanvas({r.cx, r.cy}, world().canvasSize()));
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit == &at("waitBox") || hit->parent() == &at("waitBox"))
         << "taps land on the box, got " << hit->name();

@@ -21,6 +21,8 @@ TEST(CommandLine, ReadsTheLargestSeedAndAWindowSize) {
     EXPECT_EQ(window.windowHeight, 1280);
     EXPECT_EQ(parse({"--frames", "1"}).frames, 1);
     EXPECT_EQ(parse({}).frames, 0) << "without it the window stays until it is closed";
+    EXPECT_EQ(parse({"--headless", "--screen", "1440x2960"}).screen, (std::pair{1440, 2960}));
+    EXPECT_FALSE(parse({"--headless"}).screen) << "without it a headless run lays out for 1080 x 1920";
 }
 
 TEST(CommandLine, ABadNumberNamesItsFlagAndWhatIsWanted) {
@@ -37,6 +39,9 @@ TEST(CommandLine, ABadNumberNamesItsFlagAndWhatIsWanted) {
         {{"--window", "99999999999x960"}, "--window needs WIDTHxHEIGHT"},
         {{"--window", "+540x960"}, "--window needs WIDTHxHEIGHT"},
         {{"--window", "50x960"}, "--window is too small"},
+        {{"--screen", "1440x"}, "--screen needs WIDTHxHEIGHT"},
+        {{"--screen", "8000x2960"}, "--screen needs WIDTHxHEIGHT in pixels, each up to 4096"},
+        {{"--screen", "1440x2960"}, "--screen is for --headless"},
         {{"--frames", "0"}, "--frames needs a whole number from 1"},
         {{"--frames", "1e3"}, "--frames needs a whole number from 1"},
         {{"--frames", "99999999999"}, "--frames needs a whole number from 1"},

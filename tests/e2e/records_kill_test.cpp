@@ -40,9 +40,10 @@ TEST(RecordsKill, EachKillLosesAtMostTheRoundBeingWrittenAndTheFileStaysSound) {
         midRound += rounds == committed + 1;
         kept = rounds;
     }
-    // No start ever found the records damaged.
+    // No start ever found the records or the preferences damaged (a kill while either was first
+    // made included).
     for (const auto& e : fs::directory_iterator(dir))
-        EXPECT_NE(e.path().filename().string().rfind("records.sqlite.damaged-", 0), 0u) << e.path();
+        EXPECT_EQ(e.path().filename().string().find(".damaged-"), std::string::npos) << e.path();
     std::cout << "records kill loop: " << kills << " kills, " << midRound << " while a round was being committed, "
               << kept << " rounds kept\n";
 }

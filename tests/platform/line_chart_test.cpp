@@ -63,7 +63,7 @@ TEST(ChartShape, TheOffScreenPictureDrawsThePointsWhereTheShapePutsThem) {
     const PixelImage picture = decodePng(file).value_or(PixelImage{});
     ASSERT_GT(picture.width, 0);
     auto colourAt = [&](Vec2 world) {
-        const Vec2 p = worldToCanvas(world);
+        const Vec2 p = worldToCanvas(world, hw.world->canvasSize());
         const std::uint8_t* px = &picture.bgra[(std::size_t(p.y) * picture.width + std::size_t(p.x)) * 4];
         return Color::rgb(px[2] << 16 | px[1] << 8 | px[0]);
     };

@@ -1,8 +1,11 @@
+#include "platform/database_creation.hpp"
 #include "platform/preference_opening.hpp"
+#include "support/faulty_vfs.hpp"
 #include "support/test_paths.hpp"
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sqlite3.h>
 #include <thread>
@@ -105,6 +108,67 @@ TEST(PreferenceOpening, AStoreInFreshOrSoundStateSaysNothing) {
     fresh.store.reset();
     EXPECT_EQ(openPreferences(file, log).store->getInt("Antonym1"), 30);
     EXPECT_TRUE(damagedCopies(file).empty());
+}
+
+// What an earlier version could leave when killed while it first made the store: a database
+// with no table yet, or an empty file beside a journal that never got a commit. Nothing was lost,
+// so nothing is said and nothing kept aside.
+TEST(PreferenceOpening, AStoreLeftHalfMadeByAnEarlierVersionBeginsSilently) {
+    const std::pair<const char*, void (*)(const fs::path&)> leftovers[] = {
+        {"no table", [](const fs::path& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.c_str(), &db);
+             sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+        {"empty, with an uncommitted journal", [](const fs::path& f) {
+             std::ofstream(f).flush();
+             std::ofstream(f.string() + "-wal") << std::string(32, '\x01');
+         }},
+    };
+    for (const auto& [what, leave] : leftovers) {
+        const fs::path file = test::freshTempDir("prefs-half") / "preferences.sqlite";
+        leave(file);
+        RecordingLog log;
+        OpenedPreferences opened = openPreferences(file, log);
+        EXPECT_EQ(opened.notice, "") << what;
+        EXPECT_TRUE(damagedCopies(file).empty()) << what;
+        opened.store->setInt("Antonym1", 30);
+        EXPECT_EQ(opened.store->getInt("Antonym1"), 30) << what;
+    }
+}
+
+// The app killed at each write of the store's very first start in turn: the next start finds no
+// store or a whole one, begins it silently and keeps nothing aside, since nothing was ever lost.
+TEST(PreferenceOpening, AKillWhileTheStoreIsFirstMadeIsNotTakenForDamage) {
+    test::FaultyVfs& vfs = test::FaultyVfs::install();
+    RecordingLog log;
+    auto firstStart = [&](const fs::path& file) {
+        openPreferences(file, log, test::FaultyVfs::kName).store->setInt("Antonym1", 30);
+    };
+    vfs.reset(0);
+    firstStart(test::freshTempDir("prefs-first-probe") / "preferences.sqlite");
+    const long points = vfs.writes;
+    ASSERT_GT(points, 1);
+    for (long killAt = 1; killAt <= points; ++killAt) {
+        const fs::path file = test::freshTempDir("prefs-first-kill") / "preferences.sqlite";
+        EXPECT_EXIT(
+            {
+                vfs.reset(killAt, true);
+                firstStart(file);
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(test::FaultyVfs::kKilledStatus), "")
+            << "write " << killAt;
+        OpenedPreferences next = openPreferences(file, log);
+        EXPECT_EQ(next.notice, "") << "killed at write " << killAt;
+        EXPECT_TRUE(damagedCopies(file).empty()) << "killed at write " << killAt;
+        EXPECT_FALSE(fs::exists(creationName(file))) << "killed at write " << killAt;
+        const std::int32_t kept = next.store->getInt("Antonym1");
+        EXPECT_TRUE(kept == 0 || kept == 30) << "killed at write " << killAt;
+        next.store->setInt("Synonym1", 40);
+        EXPECT_EQ(next.store->getInt("Synonym1"), 40);
+    }
 }
 
 // Another copy of the app in the middle of a write once made this one fail at once with

@@ -96,6 +96,21 @@ public:
     }
 
 protected:
+    // A fresh world whose resources are a folder holding one picture, "pictures/NAME", of one
+    // colour; false when the picture could not be written.
+    bool worldWithPicture(const std::string& name, int width, int height, Rgb colour) {
+        const auto root = dir_ / "res";
+        std::filesystem::create_directories(root / "pictures");
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, colour.r, colour.g, colour.b, 255));
+        const bool saved = IMG_SavePNG(picture, (root / "pictures" / (name + ".png")).c_str()) == 0;
+        SDL_FreeSurface(picture);
+        HeadlessOptions options;
+        options.resources = std::make_unique<FolderResources>(root);
+        hw_ = makeHeadlessWorld(std::move(options));
+        return saved;
+    }
+
     std::filesystem::path dir_ = test::freshTempDir("offscreen");
 };
 
@@ -294,15 +309,7 @@ TEST_F(OffscreenTest, AWideOutputLetterboxesTheCanvasInTheMiddle) {
 }
 
 TEST_F(OffscreenTest, APictureIsLoadedThroughTheResourcesAndTinted) {
-    auto root = dir_ / "res";
-    std::filesystem::create_directories(root / "pictures");
-    SDL_Surface* blue = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(blue, nullptr, SDL_MapRGBA(blue->format, 0x20, 0x40, 0xF0, 255));
-    ASSERT_EQ(IMG_SavePNG(blue, (root / "pictures" / "1.png").c_str()), 0);
-    SDL_FreeSurface(blue);
-    HeadlessOptions options;
-    options.resources = std::make_unique<FolderResources>(root);
-    hw_ = makeHeadlessWorld(std::move(options));
+    ASSERT_TRUE(worldWithPicture("1", 16, 16, {0x20, 0x40, 0xF0}));
 
     panel("plain", {-200, 0, 200, 200}, Color::rgb(0xFFFFFF)).getComponent<Image>()->setPicture("pictures/1");
     panel("tinted", {200, 0, 200, 200}, Color{1, 0.5f, 0, 1}).getComponent<Image>()->setPicture("pictures/1");
@@ -324,15 +331,7 @@ TEST_F(OffscreenTest, APictureIsLoadedThroughTheResourcesAndTinted) {
 }
 
 TEST_F(OffscreenTest, APictureKeepsItsProportionsOnlyWhenAsked) {
-    auto root = dir_ / "res";
-    std::filesystem::create_directories(root / "pictures");
-    SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(wide, nullptr, SDL_MapRGBA(wide->format, 0xE0, 0x20, 0x20, 255));
-    ASSERT_EQ(IMG_SavePNG(wide, (root / "pictures" / "wide.png").c_str()), 0);
-    SDL_FreeSurface(wide);
-    HeadlessOptions options;
-    options.resources = std::make_unique<FolderResources>(root);
-    hw_ = makeHeadlessWorld(std::move(options));
+    ASSERT_TRUE(worldWithPicture("wide", 32, 16, {0xE0, 0x20, 0x20}));
 
     panel("stretched", {-250, 0, 400, 400}, Color::rgb(0xFFFFFF)).getComponent<Image>()->setPicture("pictures/wide");
     Image& kept = *panel("kept", {250, 0, 400, 400}, Color::rgb(0xFFFFFF)).getComponent<Image>();

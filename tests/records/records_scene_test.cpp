@@ -184,10 +184,10 @@ TEST_F(RecordsScene, TheRecordsPageShowsTheDaysBestTheMonthsDaysAndTheWeek) {
     press("recordsRoom/attendanceBtn");
     EXPECT_EQ(text("recordsRoom/attendance/monthTitle"), "2026년 12월");
     EXPECT_EQ(text("recordsRoom/attendance/attendanceText"), "이번 달에는 2일 동안 게임을 하셨어요.");
-    // 1 December 2026 is a Tuesday: the 20th sits in cell 21, the 24th in cell 25.
-    EXPECT_TRUE(active("recordsRoom/attendance/day21/stamp"));
-    EXPECT_TRUE(active("recordsRoom/attendance/day25/stamp"));
-    EXPECT_FALSE(active("recordsRoom/attendance/day24/stamp"));
+    // 1 December 2026 is a Tuesday: the 20th is the fourth week's Sunday, the 24th its Thursday.
+    EXPECT_TRUE(active("recordsRoom/attendance/week3/day0/stamp"));
+    EXPECT_TRUE(active("recordsRoom/attendance/week3/day4/stamp"));
+    EXPECT_FALSE(active("recordsRoom/attendance/week3/day3/stamp"));
 
     press("recordsRoom/weekBtn");
     EXPECT_EQ(text("recordsRoom/week/weekTitle"), "12월 21일(월)부터 12월 27일(일)까지");

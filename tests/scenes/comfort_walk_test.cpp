@@ -1,13 +1,13 @@
+#include "platform/sdl/font_measure.hpp"
 #include "scenes/game_catalog.hpp"
 #include "scenes/game_screens.hpp"
 #include "services/appearance_choice.hpp"
 #include "services/round_frame.hpp"
+#include "support/page_walk.hpp"
 #include "support/scene_fixture.hpp"
 #include "support/screen_check.hpp"
 
 #include <gmock/gmock.h>
-
-#include <map>
 
 namespace sb {
 namespace {
@@ -15,31 +15,19 @@ namespace {
 // Every text at 7:1 or more on its ground, as the high-contrast appearance promises.
 constexpr double kStrongContrast = 7.0;
 
-bool coversCanvas(const Object& o) {
-    const Vec2 s = o.transform().size;
-    return s.x >= kCanvasWidth && s.y >= kCanvasHeight;
-}
-
-// The pages of a scene: every object over the whole canvas (a screen, a room, a popup) below the
-// roots, but not the bare backdrops inside popups.
-void collectPages(Object& o, std::vector<Object*>& pages) {
-    if (!o.alive()) return;
-    if (o.parent() && coversCanvas(o) && !(o.children().empty() && coversCanvas(*o.parent()))) pages.push_back(&o);
-    for (auto& c : o.children()) collectPages(*c, pages);
-}
-
-bool within(const Object& o, const Object& ancestor) {
-    for (const Object* p = &o; p; p = p->parent())
-        if (p == &ancestor) return true;
-    return false;
-}
-
-// Walks every screen at the largest text size in the high-contrast colours, and judges each as
-// it is drawn: the first text that does not fit, runs off or overlaps, or reads below 7:1, fails
-// the walk with the screen and the text's path.
+// Walks every screen at the largest text size in the high-contrast colours, pages sizing their
+// texts by the app's font as the window does, and judges each as it is drawn: the first text that
+// does not fit, runs off or overlaps, or reads below 7:1, fails the walk with the screen and the
+// text's path.
 class ScreenWalk {
 public:
-    explicit ScreenWalk(World& world) : world_(world) { applyAppearance(world, kLargestTextSize, true); }
+    explicit ScreenWalk(World& world) : world_(world) {
+        applyAppearance(world, kLargestTextSize, true);
+        world.setTextMeasure(&measure_);
+    }
+    ~ScreenWalk() { world_.setTextMeasure(nullptr); }
+    ScreenWalk(const ScreenWalk&) = delete;
+    ScreenWalk& operator=(const ScreenWalk&) = delete;
 
     bool judge(const std::string& screen) {
         if (std::string fault = check_.overflow(world_); !fault.empty()) {
@@ -54,26 +42,16 @@ public:
         return true;
     }
 
-    // Shows each page of the scene alone, over the pages that hold it, as it was built.
+    // Judges each page of the scene shown alone, over the pages that hold it.
     bool everyPage(const std::function<void()>& settle) {
-        std::vector<Object*> pages;
-        for (Object* root : world_.roots()) collectPages(*root, pages);
-        std::map<Object*, bool> built;
-        for (Object* p : pages) built[p] = p->activeSelf();
-        for (Object* page : pages) {
-            for (Object* p : pages) p->setActive(within(*page, *p) || (within(*p, *page) && built[p]));
-            settle();
-            if (!page->activeInHierarchy()) continue;  // the page's own behaviour closed it at once
-            if (!judge("page " + page->name())) return false;
-        }
-        for (Object* p : pages) p->setActive(built[p]);
-        return true;
+        return test::everyPage(world_, settle, [this](Object& page) { return judge("page " + page.name()); });
     }
 
     int judged() const { return judged_; }
 
 private:
     World& world_;
+    FontMeasure measure_;
     test::ScreenCheck check_;
     int judged_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "scenes/settings_page.hpp"
 
+#include "platform/sdl/font_measure.hpp"
+#include "platform/shown_texts.hpp"
 #include "services/ui_builders.hpp"
 #include "support/scene_fixture.hpp"
 
@@ -88,6 +90,37 @@ TEST_F(SettingsPage, SoundLevelsStepWithinTheirRangeAndHoldAtOnceForMusicAndEffe
 
     HeadlessWorld next = restarted("mainmenu");
     EXPECT_EQ(next.audio->levels(), (AudioLevels{0, 0, 0})) << "the app starts with the sound as it was left";
+}
+
+// The text size is chosen on this very page: each note then takes the lines it needs at the new
+// size, never shrunk back to the old one, and its row grows or shrinks with it, the caption above
+// the note and the buttons below it.
+TEST_F(SettingsPage, EachRowMakesRoomForItsNoteAtTheTextSizeJustChosen) {
+    FontMeasure measure;
+    world().setTextMeasure(&measure);
+    open();
+    const std::string rows = "settingsPage/settingsList/content/";
+    for (const char* size : {"option2", "option0", "option1"}) {
+        press(rows + "textSizeRow/" + size);
+        frames(1);
+        for (auto [row, buttonName] :
+             {std::pair{"paceRow", "option0"}, {"effectsRow", "lowerBtn"}, {"textSizeRow", "option0"}}) {
+            const std::string at = std::string(size) + ", " + row;
+            const Transform& box = this->at(rows + row).transform();
+            const Transform& caption = this->at(rows + row + "/caption").transform();
+            const Transform& note = this->at(rows + row + "/note").transform();
+            const Transform& button = this->at(rows + row + "/" + buttonName).transform();
+            const Text& noteText = *this->at(rows + row + "/note").getComponent<Text>();
+            const FittedText drawn = fitLabel(this->at(rows + row + "/note"), noteText, measure);
+            EXPECT_EQ(drawn.size, grownSize(noteText.fontSize, world().appearance().textScale())) << at;
+            EXPECT_TRUE(drawn.fits) << at;
+            EXPECT_GE(caption.localPosition.y - caption.size.y / 2, note.localPosition.y + note.size.y / 2) << at;
+            EXPECT_GE(note.localPosition.y - note.size.y / 2, button.localPosition.y + button.size.y / 2) << at;
+            EXPECT_LE(caption.localPosition.y + caption.size.y / 2, box.size.y / 2) << at;
+            EXPECT_GE(button.localPosition.y - button.size.y / 2, -box.size.y / 2) << at;
+        }
+    }
+    world().setTextMeasure(nullptr);
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST_F(TitleScene, WhicheverBoxOpensLastShowsOnTopAndTakesTheTap) {
         }
         ASSERT_TRUE(active(c.top));
         const Rect ok = at(std::string(c.top) + "/card").worldRect();
-        Object* hit = hitTest(world(), worldToCanvas({ok.cx, ok.cy}));
+        Object* hit = hitTest(world(), worldToCanvas({ok.cx, ok.cy}, world().canvasSize()));
         ASSERT_NE(hit, nullptr);
         bool inTop = false;
         for (Object* o = hit; o; o = o->parent()) inTop |= o == &at(c.top);

@@ -57,12 +57,13 @@ TEST_P(ConcurrentAttempts, SixtyFourPinsAtOnceGetExactlyFiveChecks) {
     std::vector<std::string> wrong;
     for (int i = 0; i < 64; ++i) wrong.push_back(signInBody(id, std::to_string(100000 + i)));
     int checked = 0;
+    std::string checkedAnswers;  // shown if the count is wrong, to tell a race from another refusal
     for (const Answer& a : allAtOnce(service(), wrong)) {
         ASSERT_EQ(a.status, 200) << a.raw;
         ASSERT_EQ(a.result, "Error") << a.raw;
-        if (a.msg != msg::identifierLocked(60)) ++checked;
+        if (a.msg != msg::identifierLocked(60)) ++checked, checkedAnswers += a.raw + "\n";
     }
-    EXPECT_EQ(checked, 5);
+    EXPECT_EQ(checked, 5) << checkedAnswers;
 
     std::vector<std::string> withTheRightOne(wrong);
     withTheRightOne[37] = signInBody(id, "583726");

@@ -45,7 +45,7 @@ protected:
         return *o;
     }
     void tap(Vec2 worldPoint) {
-        Vec2 at = worldToCanvas(worldPoint);
+        Vec2 at = worldToCanvas(worldPoint, world().canvasSize());
         world().input().queue({InputEvent::Kind::PointerDown, at, {}, 0});
         world().input().queue({InputEvent::Kind::PointerUp, at, {}, 0});
         frames(1);
@@ -128,7 +128,7 @@ TEST_F(ResultPopupViewTest, TheShownPopupKeepsTapsFromTheGameFromItsFirstFrame) 
         tap(p);
         EXPECT_EQ(gamePresses, 1) << p.x << ", " << p.y;
     }
-    EXPECT_EQ(hitTest(world(), worldToCanvas({-530, 950}))->name(), "backdrop");
+    EXPECT_EQ(hitTest(world(), worldToCanvas({-530, 950}, world().canvasSize()))->name(), "backdrop");
 }
 
 TEST_F(ResultPopupViewTest, PressingTheShownButtonsRunsWhatTheScreenBound) {

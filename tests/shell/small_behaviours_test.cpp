@@ -1,3 +1,4 @@
+#include "platform/edge_pin.hpp"
 #include "shell/small_behaviours/input_reset.hpp"
 #include "shell/small_behaviours/layout_behaviours.hpp"
 #include "shell/small_behaviours/picture_switches.hpp"
@@ -30,6 +31,40 @@ TEST_F(SmallBehaviours, ScrollFittingSetsTheHeightByTheScreenHeightAndKeepsTheWi
         EXPECT_EQ(page.transform().size.x, 1000);
         world().destroyImmediate(page);
         world().destroyImmediate(fitting.object());
+    }
+}
+
+// A long page's list as the pages fit it: it grows with tall screens only as far as its page has
+// grown, and its content keeps its top at the list's top.
+TEST_F(SmallBehaviours, AFittedScrollAreaNeverOutgrowsTheRoomItsPageHas) {
+    const struct Case {
+        Vec2 screen;
+        float height;
+    } cases[] = {
+        {{1080, 1920}, 1540}, {{1080, 2160}, 1740}, {{1440, 2960}, 1740},
+        {{1440, 2560}, 1540},  // 2560 pixels high, but the canvas is not taller: no room to grow
+        {{1200, 2160}, 1564},  // a canvas 24 units taller
+        {{1080, 1080}, 1540},
+    };
+    Object& page = pin(world().create("page"), Edge::Fill);
+    page.transform().size = {1080, 1920};
+    Object& view = world().create("list", &page);
+    view.transform().size = {1000, 1540};
+    Object& content = world().create("content", &view);
+    content.transform().size = {1000, 3000};
+    auto& scroll = view.addComponent<sb::ScrollView>();
+    scroll.content = content;
+    scroll.scrollTo(0);
+    const ScrollFitting& fitting = fitToScreen(view);
+    EXPECT_EQ(fitting.size1, 1540);
+    EXPECT_EQ(fitting.size2, 1740);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << " x " << c.screen.y);
+        world().setScreenSize(c.screen);
+        frames(1);
+        EXPECT_EQ(view.transform().size.y, c.height);
+        const Rect list = view.worldRect(), shown = content.worldRect();
+        EXPECT_FLOAT_EQ(shown.cy + shown.h / 2, list.cy + list.h / 2);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -23,6 +24,7 @@ bool injectHere() {
     const long n = ++switches.writes;
     const long from = switches.failFrom;
     if (from == 0 || n < from) return false;
+    if (switches.killInstead) std::_Exit(FaultyVfs::kKilledStatus);
     ++switches.failed;
     return true;
 }

@@ -53,7 +53,8 @@ double contrastRatio(Rgb a, Rgb b) {
 }
 
 double drawnContrast(const PixelImage& picture, const Rect& area) {
-    const Vec2 topLeft = worldToCanvas({area.cx - area.w / 2, area.cy + area.h / 2});
+    const Vec2 topLeft = worldToCanvas({area.cx - area.w / 2, area.cy + area.h / 2},
+                                        {static_cast<float>(picture.width), static_cast<float>(picture.height)});
     const int x0 = std::max(0, static_cast<int>(std::lround(topLeft.x)));
     const int y0 = std::max(0, static_cast<int>(std::lround(topLeft.y)));
     const int x1 = std::min(picture.width, static_cast<int>(std::lround(topLeft.x + area.w)));

@@ -107,6 +107,21 @@ TEST(MediAlarm, LeavingTwiceKeepsOnePendingNotificationPerAlarmAndARemovedRowWit
     EXPECT_THAT(app.list(), ElementsAre("오후 8시 0분 (12월 24일)", "오후 3시 30분 (12월 24일)"));
 }
 
+// An empty list says so, rather than leaving its title over nothing.
+TEST(MediAlarm, TheListSaysSoWhileNoAlarmIsSet) {
+    App app(test::freshTempDir("alarm-empty"));
+    EXPECT_TRUE(app.at("emptyNote").activeInHierarchy());
+    EXPECT_EQ(app.at("emptyNote").getComponent<Text>()->text(), "아직 맞춰 둔 알람이 없습니다.");
+    app.set(1, 10, 0, true);
+    app.back();
+    app.press("alarmBtn");
+    EXPECT_FALSE(app.at("emptyNote").activeInHierarchy());
+    app.press("alarmSet1/plusBtn");
+    app.back();
+    app.press("alarmBtn");
+    EXPECT_TRUE(app.at("emptyNote").activeInHierarchy());
+}
+
 TEST(MediAlarm, ManyAlarmsKeepTheRowsTheListTitleAndTheListApart) {
     App app(test::freshTempDir("alarm-many"));
     for (int id = 1; id <= 5; ++id) app.set(id, id, 0, false);

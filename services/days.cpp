@@ -1,4 +1,4 @@
-#include "records/days.hpp"
+#include "services/days.hpp"
 
 #include <cstdio>
 
@@ -43,9 +43,16 @@ int year(Day day) { return static_cast<int>(day.year()); }
 int month(Day day) { return static_cast<int>(static_cast<unsigned>(day.month())); }
 int dayOfMonth(Day day) { return static_cast<int>(static_cast<unsigned>(day.day())); }
 
-}  // namespace sb::days
+int daysInMonth(int y, int m) {
+    return static_cast<int>(static_cast<unsigned>((std::chrono::year(y) / std::chrono::month(m) / last).day()));
+}
 
-namespace sb::days {
+YearMonth addMonths(YearMonth from, int steps) {
+    const year_month moved = std::chrono::year(from.year) / std::chrono::month(from.month) + months(steps);
+    return {static_cast<int>(moved.year()), static_cast<int>(static_cast<unsigned>(moved.month()))};
+}
+
+const char* const kWeekdayNames[7] = {"일요일", "월요일", "화요일", "수요일", "목요일", "금요일", "토요일"};
 
 std::string monthDayText(Day day) { return std::to_string(month(day)) + "월 " + std::to_string(dayOfMonth(day)) + "일"; }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+// Days of the Gregorian calendar, leap years included, as the records, the calendars and the
+// date game count them.
 namespace sb::days {
 
 using Day = std::chrono::year_month_day;
@@ -28,12 +30,19 @@ Day weekStart(Day day);
 int year(Day day);
 int month(Day day);
 int dayOfMonth(Day day);
+int daysInMonth(int year, int month);
 
-}  // namespace sb::days
+struct YearMonth {
+    int year = 2000, month = 1;
+    bool operator==(const YearMonth&) const = default;
+};
+// The month STEPS months after (or, negative, before) FROM.
+YearMonth addMonths(YearMonth from, int steps);
 
-namespace sb::days {
+// The seven weekday names, Sunday first: "일요일" .. "토요일".
+extern const char* const kWeekdayNames[7];
 
-// "12월 1일", as the page names a day.
+// "12월 1일", as the pages name a day.
 std::string monthDayText(Day day);
 
 }  // namespace sb::days

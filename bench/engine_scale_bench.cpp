@@ -46,21 +46,24 @@ void fill(World& world, Object* parent, long n) {
     for (long i = 0; i < n; ++i) world.create("item" + std::to_string(i), parent).addComponent<Counter>();
 }
 
+// Everything a run sets up is freed before the timing resumes: the allocator may hand a freed
+// world's memory back to the system at the next free, which would bill it to the next run.
 void DestroySiblings(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        HeadlessWorld hw = benchWorld();
-        World& world = *hw.world;
-        Object& parent = world.create("parent");
-        fill(world, &parent, state.range(0));
-        world.frame(1.0f / 60);
-        std::vector<Object*> items;
-        for (auto& c : parent.children()) items.push_back(c.get());
-        state.ResumeTiming();
-        for (Object* o : items) o->destroy();
-        world.frame(1.0f / 60);
-        state.PauseTiming();
-        hw.world.reset();
+        {
+            HeadlessWorld hw = benchWorld();
+            World& world = *hw.world;
+            Object& parent = world.create("parent");
+            fill(world, &parent, state.range(0));
+            world.frame(1.0f / 60);
+            std::vector<Object*> items;
+            for (auto& c : parent.children()) items.push_back(c.get());
+            state.ResumeTiming();
+            for (Object* o : items) o->destroy();
+            world.frame(1.0f / 60);
+            state.PauseTiming();
+        }
         state.ResumeTiming();
     }
 }
@@ -69,15 +72,16 @@ void DestroySiblings(benchmark::State& state) {
 void SceneChangeTeardown(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        HeadlessWorld hw = benchWorld();
-        World& world = *hw.world;
-        fill(world, nullptr, state.range(0));
-        world.frame(1.0f / 60);
-        state.ResumeTiming();
-        world.loadScene("empty");
-        world.applySceneChange();
-        state.PauseTiming();
-        hw.world.reset();
+        {
+            HeadlessWorld hw = benchWorld();
+            World& world = *hw.world;
+            fill(world, nullptr, state.range(0));
+            world.frame(1.0f / 60);
+            state.ResumeTiming();
+            world.loadScene("empty");
+            world.applySceneChange();
+            state.PauseTiming();
+        }
         state.ResumeTiming();
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ref.hpp"
 
+#include <cstddef>
+
 namespace sb {
 
 class Behaviour;
@@ -14,6 +16,10 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    // Components live in their object's world's pools (Object::addComponent makes them there).
+    static void* operator new(std::size_t size, World& world);
+    static void operator delete(void* component);
+    static void operator delete(void* component, World& world);
 
     Object& object() const { return *object_; }
     // The behaviour this component is, if it is one; cheaper than a dynamic_cast on hot paths.

@@ -1,5 +1,6 @@
 #include "platform/object.hpp"
 
+#include "platform/prefetch_ahead.hpp"
 #include "platform/world.hpp"
 
 #include <algorithm>
@@ -12,35 +13,25 @@ namespace sb {
 
 World& Component::world() const { return object_->world(); }
 
+void* Component::operator new(std::size_t size, World& world) { return world.pools_.take(size); }
+
+void Component::operator delete(void* component) { PoolsBySize::give(component); }
+
+void Component::operator delete(void* component, World&) { operator delete(component); }
+
 Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) {
     lifetime_.begin(*world.lifetimes_);
 }
 
-Object::~Object() = default;
-
-namespace {
-
-// Room before each object for the pool it came from, keeping the object's alignment.
-constexpr std::size_t kPoolNote = alignof(std::max_align_t);
-
-ObjectPool*& poolNoteOf(void* object) {
-    return *reinterpret_cast<ObjectPool**>(static_cast<std::byte*>(object) - kPoolNote);
+Object::~Object() {
+    // Components first, then the children, as the members' own order would have it.
+    components_.clear();
+    freeInOrder(children_);
 }
 
-}  // namespace
+void* Object::operator new(std::size_t size, World& world) { return world.pools_.take(size); }
 
-std::size_t Object::poolBlockSize() { return kPoolNote + sizeof(Object); }
-
-void* Object::operator new(std::size_t size, World& world) {
-    if (size != sizeof(Object)) throw std::bad_alloc();
-    void* object = static_cast<std::byte*>(world.objectPool_.take()) + kPoolNote;
-    poolNoteOf(object) = &world.objectPool_;
-    return object;
-}
-
-void Object::operator delete(void* object) {
-    if (object) poolNoteOf(object)->give(static_cast<std::byte*>(object) - kPoolNote);
-}
+void Object::operator delete(void* object) { PoolsBySize::give(object); }
 
 void Object::operator delete(void* object, World&) { operator delete(object); }
 

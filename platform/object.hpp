@@ -66,7 +66,8 @@ public:
 
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        static_assert(alignof(T) <= alignof(std::max_align_t), "components come from pools of ordinary alignment");
+        std::unique_ptr<T> owned(new (*world_) T(std::forward<Args>(args)...));
         T& ref = *owned;
         attach(std::move(owned));
         return ref;
@@ -93,25 +94,25 @@ public:
 
 private:
     friend class World;
-    // The size of a pool block for one object and its note of the pool.
-    static std::size_t poolBlockSize();
     void attach(std::unique_ptr<Component> component);
     void refreshHierarchy(bool parentActive);
     std::unique_ptr<Object> detach();
 
+    // What destroying and the frame read come first, so that touching a cold object costs as
+    // few cache lines as can be.
     World* world_;
-    std::string name_;
-    std::string tag_;
     Lifetime lifetime_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dying_ = false;
     bool persistent_ = false;
     bool listedForCompaction_ = false;
-    Transform transform_;
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     ComponentList components_;
+    std::string name_;
+    std::string tag_;
+    Transform transform_;
 };
 
 }  // namespace sb

@@ -25,6 +25,7 @@ public:
         table_ = nullptr;
     }
     bool alive() const { return table_ && table_->open(); }
+    LifetimeTable::Mark mark() const { return mark_; }
 
     struct Watch {
         std::shared_ptr<const LifetimeTable> table;

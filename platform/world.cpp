@@ -1,6 +1,7 @@
 #include "platform/world.hpp"
 
 #include "platform/edge_pin.hpp"
+#include "platform/prefetch_ahead.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -58,7 +59,7 @@ World::~World() {
     // Every handle reads empty before anything is freed, so what a destructor still reaches
     // through one is left alone; then the tree goes in one walk.
     lifetimes_->close();
-    roots_.clear();
+    freeInOrder(roots_);
     graveyard_.clear();
     componentGraveyard_.clear();
 }
@@ -79,6 +80,7 @@ void World::frame(float deltaTime) {
     const std::size_t n = behaviours_.size();
     startNew();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + 16 < n && behaviours_[i + 16]) prefetchLines(behaviours_[i + 16]);
         Behaviour* b = behaviours_[i];
         // live_ holds exactly while the behaviour is enabled on an active object.
         if (b && b->started_ && b->live_) guardedStep(*b, "update", [&] { b->update(); });
@@ -127,6 +129,20 @@ void World::sortTimed() {
     timedUnsorted_ = false;
 }
 
+void World::prefetchTimed(std::size_t i, std::size_t n) const {
+    // A step reads the behaviour, its list of routines, the first routine and that routine's
+    // frame, each found through the one before; each is asked for a few steps before it is needed.
+    auto at = [&](std::size_t ahead) -> const Behaviour* { return i + ahead < n ? timed_[i + ahead] : nullptr; };
+    if (const Behaviour* b = at(32)) prefetchLines(b);
+    if (const Behaviour* b = at(24); b && !b->routines_.empty()) prefetchLine(b->routines_.data());
+    if (const Behaviour* b = at(16); b && !b->routines_.empty()) prefetchLine(b->routines_.front().get());
+    if (const Behaviour* b = at(8); b && !b->routines_.empty()) {
+        const char* frame = static_cast<const char*>(b->routines_.front()->routine.handle().address());
+        prefetchLine(frame);
+        prefetchLine(frame + 63);
+    }
+}
+
 void World::runTimed() {
     const std::int64_t frame = time_.frameCount;
     const double now = time_.time + kTimeSlack;
@@ -136,6 +152,7 @@ void World::runTimed() {
     std::size_t kept = 0;
     const std::size_t n = timed_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        prefetchTimed(i, n);
         Behaviour* b = timed_[i];
         if (!b) continue;
         for (std::size_t k = 0; k < b->routines_.size(); ++k) {
@@ -331,7 +348,7 @@ World::BuildScope::~BuildScope() {
 }
 
 void World::markForDestroy(Object& object) {
-    if (object.alive()) toDestroy_.push_back(Ref<Object>(&object));
+    if (object.alive()) toDestroy_.push_back({&object, object.lifetime().mark()});
 }
 
 void World::scheduleDestroy(Object& object, float delay) {
@@ -413,12 +430,20 @@ void World::compactTree(Freeing freeing) {
         if (parent->dying_) parent->listedForCompaction_ = false;
     std::erase_if(toCompact_, [](Object* parent) { return parent->dying_; });
     auto drop = [&](std::vector<std::unique_ptr<Object>>& list) {
-        std::erase_if(list, [&](std::unique_ptr<Object>& o) {
-            if (!o->dying_) return false;
-            if (freeing == Freeing::EndOfFrame) graveyard_.push_back(std::move(o));
-            else o.reset();
-            return true;
-        });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            prefetchAhead(i, list.size(), [&](std::size_t j) { return list[j].get(); });
+            std::unique_ptr<Object>& o = list[i];
+            if (!o->dying_) {
+                if (kept != i) list[kept] = std::move(o);
+                ++kept;
+            } else if (freeing == Freeing::EndOfFrame) {
+                graveyard_.push_back(std::move(o));
+            } else {
+                o.reset();
+            }
+        }
+        list.resize(kept);
     };
     for (Object* parent : toCompact_) {
         parent->listedForCompaction_ = false;
@@ -433,10 +458,14 @@ void World::flushDestroyed() {
     // The lists go before the destroyed things are freed: a large block freed after many small
     // ones makes the allocator sort all of them at once.
     {
-        auto pending = std::move(toDestroy_);
-        toDestroy_.clear();
-        for (auto& r : pending)
-            if (Object* o = r.get()) kill(*o);
+        std::deque<Doomed> pending;
+        pending.swap(toDestroy_);
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            prefetchAhead(i, pending.size(), [&](std::size_t j) {
+                return lifetimes_->holds(pending[j].mark) ? pending[j].object : nullptr;
+            });
+            if (lifetimes_->holds(pending[i].mark)) kill(*pending[i].object);
+        }
     }
     {
         auto components = std::move(componentsToDestroy_);
@@ -487,9 +516,15 @@ void World::applySceneChange() {
 void World::loadNow(int index) {
     {
         std::vector<Object*> leaving;
-        for (auto& r : roots_)
-            if (!r->persistent_ && r->alive()) leaving.push_back(r.get());
-        for (Object* o : leaving) kill(*o);
+        for (std::size_t i = 0; i < roots_.size(); ++i) {
+            // Only the flags at the head of each root are read here, so the walk asks further ahead.
+            if (i + 32 < roots_.size()) prefetchHead(roots_[i + 32].get());
+            if (!roots_[i]->persistent_ && roots_[i]->alive()) leaving.push_back(roots_[i].get());
+        }
+        for (std::size_t i = 0; i < leaving.size(); ++i) {
+            prefetchAhead(i, leaving.size(), [&](std::size_t j) { return leaving[j]; });
+            kill(*leaving[i]);
+        }
     }
     flushDestroyed();
     onDemand_.clear();

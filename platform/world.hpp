@@ -20,6 +20,7 @@
 #include "platform/ui_events.hpp"
 #include "platform/url_opener.hpp"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -191,6 +192,7 @@ public:
 
 private:
     friend class Object;
+    friend class Component;
     friend class Behaviour;
     void registerComponent(Component& c);
     void activate(Object& object);
@@ -220,6 +222,8 @@ private:
     void startNew();
     void flushDestroyed();
     void runTimed();
+    // Asks for what the timed walk reads a few steps past step I of N.
+    void prefetchTimed(std::size_t i, std::size_t n) const;
     void runEndOfFrame();
     void loadNow(int index);
     template <class F>
@@ -229,7 +233,7 @@ private:
     Facilities facilities_;
     // Before everything that holds objects or components, so it outlives them.
     std::shared_ptr<LifetimeTable> lifetimes_ = std::make_shared<LifetimeTable>();
-    ObjectPool objectPool_{Object::poolBlockSize()};
+    PoolsBySize pools_;
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<PhysicsWorld> physics_;
     Time time_;
@@ -254,7 +258,15 @@ private:
     std::vector<Object*> killScratch_;
     bool rootsToCompact_ = false;
     std::vector<Ticker*> tickers_;
-    std::vector<Ref<Object>> toDestroy_;
+    // Objects to destroy at the end of the frame, each with the lifetime it had when marked; the
+    // world outlives the list, so it needs no handles, which would share the table. In pieces
+    // rather than one block, so that marking thousands never copies the list nor asks the
+    // system for fresh pages.
+    struct Doomed {
+        Object* object;
+        LifetimeTable::Mark mark;
+    };
+    std::deque<Doomed> toDestroy_;
     std::vector<Ref<Component>> componentsToDestroy_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::unordered_map<std::type_index, Ref<Component>> instances_;

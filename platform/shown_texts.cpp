@@ -114,8 +114,8 @@ float rowGrownSize(const Text& text, const std::function<float(const Text&)>& se
         if (!m || !m->enabled() || m->text().empty() || !m->object().activeInHierarchy() || m->fontSize <= 0) continue;
         share = std::min(share, setAlone(*m) / m->fontSize);
     }
-    // To hundredths: a label built at the tightest one's size gets exactly its size, not a hair
-    // more that would no longer fit.
+    // To hundredths: a label built at the same size as the tightest one is set exactly as large,
+    // not a hair larger, which would no longer fit.
     return std::max(text.fontSize, std::round(text.fontSize * share * 100) / 100);
 }
 

@@ -56,6 +56,7 @@ void buildRow(World& world, Object& row) {
     ui::buttonOf(amBtn).onClick.bind(set, &AlarmSet::SetAm);
     Object& pmBtn = ui::withClick(ui::button(world, group, "pmBtn", "오후", {-195, 70, 170, 110}, choice));
     ui::buttonOf(pmBtn).onClick.bind(set, &AlarmSet::SetPm);
+    ui::sameTextSize({&amBtn, &pmBtn});
     std::vector<std::string> hours, minutes;
     for (int h = 1; h <= 12; ++h) hours.push_back(std::to_string(h));
     // Five-minute steps keep the list short enough to pick from with an unsteady hand.

@@ -46,9 +46,9 @@ void buildEntry(World& world, Object& group, const GameEntry& game, float y) {
         return;
     }
     if (game.twoLevels) {
-        ui::button(world, card, "easyBtn", "쉬움", left);
         ui::ButtonStyle hard{ui::colors::accent, ui::colors::ink, ui::sizes::button, 36};
-        ui::button(world, card, "hardBtn", "어려움", right, hard);
+        ui::sameTextSize({&ui::button(world, card, "easyBtn", "쉬움", left),
+                          &ui::button(world, card, "hardBtn", "어려움", right, hard)});
     } else {
         ui::button(world, card, "startBtn", "시작", whole);
     }

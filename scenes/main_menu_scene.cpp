@@ -51,6 +51,7 @@ void buildQuitBox(World& world, Object& canvas, MainMenu& menu) {
     ui::ButtonStyle quiet{ui::colors::muted, ui::colors::ink, ui::sizes::button, 36};
     Object& no = ui::button(world, card, "noBtn", "계속하기", {210, -140, 380, ui::sizes::buttonHeight}, quiet);
     ui::buttonOf(no).onClick.bind(menu, &MainMenu::QuitPopClose);
+    ui::sameTextSize({&yes, &no});
     menu.QBox = card.parent();
     card.parent()->addComponent<PauseWhileShown>();
     // Over whatever opened before it, a game's screen built on first use among them.

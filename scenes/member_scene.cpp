@@ -71,10 +71,11 @@ void buildDeleteBox(World& world, Object& canvas, MemberPage& page, LoginManager
               "비밀번호를 한 번 더 입력하고 '탈퇴하기'를 눌러 주세요.",
               {0, 260, 840, 380}, ui::sizes::body, ui::colors::ink);
     manager.PinInput = ui::pinField(world, card, "pinField", "간편 비밀번호", {0, -160, 840, 130}, "숫자 6자리");
-    bound(world, card, "deleteBtn", "탈퇴하기", {-215, -440, 400, ui::sizes::buttonHeight}, manager,
-          &LoginManager::DeleteAccount, {ui::colors::wrong, ui::colors::actionText, ui::sizes::button, 36});
-    bound(world, card, "cancelBtn", "취소", {215, -440, 400, ui::sizes::buttonHeight}, page, &MemberPage::CancelDelete,
-          kQuiet);
+    ui::sameTextSize({&bound(world, card, "deleteBtn", "탈퇴하기", {-215, -440, 400, ui::sizes::buttonHeight}, manager,
+                             &LoginManager::DeleteAccount,
+                             {ui::colors::wrong, ui::colors::actionText, ui::sizes::button, 36}),
+                      &bound(world, card, "cancelBtn", "취소", {215, -440, 400, ui::sizes::buttonHeight}, page,
+                             &MemberPage::CancelDelete, kQuiet)});
     page.deleteBox = card.parent();
 }
 
@@ -117,6 +118,7 @@ void buildMemberParts(World& world, Object& canvas, Object& home, MainMenu& menu
     Object& info = ui::atBottom(ui::withClick(
         ui::button(world, home, "myInfoBtn", "내 정보", {-250, -820, 470, ui::sizes::buttonHeight}, kCalm)));
     ui::buttonOf(info).onClick.bind(menu, &MainMenu::MyInfoClick);
+    ui::sameTextSize({&info, &quit});
     buildMyInfoPage(world, canvas, menu, settings);
     if (!member->welcome.empty()) buildWelcome(world, canvas, *member);
 }

@@ -76,6 +76,7 @@ Ref<Object> buildConsentPopup(World& world, Object& canvas, SelfCheckHistory& hi
     Object& no = ui::withClick(
         ui::button(world, card, "declineBtn", "남기지 않기", {220, -400, 400, ui::sizes::buttonHeight}, quiet));
     ui::buttonOf(no).onClick.bind(history, &SelfCheckHistory::Decline);
+    ui::sameTextSize({&yes, &no});
     card.parent()->addComponent<ShowsOnTop>();
     card.parent()->setActive(false);
     return Ref<Object>(card.parent());

@@ -27,10 +27,10 @@ void buildGoQBox(World& world, Object& canvas, MainSC& mainSC) {
     mainSC.GoQBox = questionBox(world, canvas, "GoQBox", card);
     ui::label(world, *card, "question", "처음 화면으로 돌아갈까요?", {0, 150, 860, 160}, ui::sizes::heading,
               ui::colors::ink, Align::Center, true);
-    boundButton(world, *card, "yesBtn", "돌아가기", {-210, -140, 380, ui::sizes::buttonHeight}, mainSC,
-                &MainSC::GoQBoxYes);
-    boundButton(world, *card, "noBtn", "계속하기", {210, -140, 380, ui::sizes::buttonHeight}, mainSC, &MainSC::GoQBoxNo,
-                kQuietButton);
+    ui::sameTextSize({&boundButton(world, *card, "yesBtn", "돌아가기", {-210, -140, 380, ui::sizes::buttonHeight}, mainSC,
+                                   &MainSC::GoQBoxYes),
+                      &boundButton(world, *card, "noBtn", "계속하기", {210, -140, 380, ui::sizes::buttonHeight}, mainSC,
+                                   &MainSC::GoQBoxNo, kQuietButton)});
 }
 
 void buildJoinPopBoxes(World& world, Object& canvas, JoinPop& joinPop) {
@@ -54,10 +54,10 @@ void buildJoinPopBoxes(World& world, Object& canvas, JoinPop& joinPop) {
     joinPop.sboxText = ui::label(world, *card, "sboxText", "", {0, 150, 860, 160}, ui::sizes::heading, ui::colors::ink,
                                  Align::Center, true)
                            .getComponent<Text>();
-    boundButton(world, *card, "yesBtn", "끝내기", {-210, -140, 380, ui::sizes::buttonHeight}, joinPop,
-                &JoinPop::ShotdownYes);
-    boundButton(world, *card, "noBtn", "계속하기", {210, -140, 380, ui::sizes::buttonHeight}, joinPop,
-                &JoinPop::ShotdownNo, kQuietButton);
+    ui::sameTextSize({&boundButton(world, *card, "yesBtn", "끝내기", {-210, -140, 380, ui::sizes::buttonHeight}, joinPop,
+                                   &JoinPop::ShotdownYes),
+                      &boundButton(world, *card, "noBtn", "계속하기", {210, -140, 380, ui::sizes::buttonHeight}, joinPop,
+                                   &JoinPop::ShotdownNo, kQuietButton)});
 }
 
 // The alert of both forms; its "확인" closes it.

@@ -53,9 +53,10 @@ Object& buildAgreementPage(World& world, Object& popup, MainSC& mainSC, JoinPop&
     for (Toggle* must : {joinPop.CheckMust1.get(), joinPop.CheckMust2.get()})
         must->onValueChanged.bind(joinPop, &JoinPop::CheckMustChanged);
     for (Toggle* row : {&all, joinPop.CheckMust1.get(), joinPop.CheckMust2.get()}) ui::atBottom(row->object());
-    ui::atBottom(boundButton(world, page, "stopBtn", "그만두기", {-250, -840, 460, 150}, mainSC, &MainSC::MainGo,
-                             kQuietButton));
-    ui::atBottom(boundButton(world, page, "nextBtn", "다음", {250, -840, 460, 150}, joinPop, &JoinPop::JoinPop2Go));
+    ui::sameTextSize({&ui::atBottom(boundButton(world, page, "stopBtn", "그만두기", {-250, -840, 460, 150}, mainSC,
+                                                &MainSC::MainGo, kQuietButton)),
+                      &ui::atBottom(boundButton(world, page, "nextBtn", "다음", {250, -840, 460, 150}, joinPop,
+                                                &JoinPop::JoinPop2Go))});
     return page;
 }
 

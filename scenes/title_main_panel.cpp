@@ -16,18 +16,19 @@ void buildSignIn(World& world, Object& main, const TitleBehaviours& b) {
     b.signIn.PinInput = pin;
 
     const ui::ButtonStyle small{ui::colors::muted, ui::colors::ink, 52, 30};
-    boundButton(world, card, "rememberBtn", "아이디 기억하기", {-220, -117, 420, 130}, b.signIn,
-                &LoginManager::RememberID, small);
+    Object& remember = boundButton(world, card, "rememberBtn", "아이디 기억하기", {-220, -117, 420, 130}, b.signIn,
+                                   &LoginManager::RememberID, small);
     Object& help = ui::withClick(ui::button(world, card, "pinHelpBtn", "비밀번호란?", {220, -117, 420, 130}, small));
     ui::buttonOf(help).onClick.bind([jp = Ref<JoinPop>(b.joinPop)] {
         if (jp && jp->ABox) jp->ABox->setActive(true);
     });
+    ui::sameTextSize({&remember, &help});
     boundButton(world, card, "loginBtn", "로그인", {0, -292, 860, ui::sizes::buttonHeight}, b.signIn,
                 &LoginManager::Login);
-    boundButton(world, card, "pwSearchBtn", "비밀번호 찾기", {-220, -472, 420, 140}, b.mainSC, &MainSC::PWSearch,
-                kCalmButton);
-    boundButton(world, card, "registerScreenBtn", "회원가입", {220, -472, 420, 140}, b.uiManager,
-                &UIManager::RegisterScreen, kCalmButton);
+    ui::sameTextSize({&boundButton(world, card, "pwSearchBtn", "비밀번호 찾기", {-220, -472, 420, 140}, b.mainSC,
+                                   &MainSC::PWSearch, kCalmButton),
+                      &boundButton(world, card, "registerScreenBtn", "회원가입", {220, -472, 420, 140}, b.uiManager,
+                                   &UIManager::RegisterScreen, kCalmButton)});
     b.uiManager.loginUI = card;
 }
 

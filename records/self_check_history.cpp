@@ -87,7 +87,7 @@ void SelfCheckHistory::refresh() {
         if (it == last.end()) continue;
         t->set(lastResultLine(it->second, now));
         Transform& box = t->object().transform();
-        box.size.y = ui::shownHeight(world(), t->text(), t->fontSize, box.size.x, t->bold);
+        box.size.y = ui::shownHeight(world(), *t, box.size.x);
     }
     if (Text* t = consentButtonLabel.get()) t->set(keeping ? "남긴 결과 모두 지우기" : "결과 남겨 두기");
 }

@@ -51,7 +51,7 @@ void fitCheckRow(Object& row, bool heading) {
         t.color = ui::colors::actionText;
         row.getComponent<Image>()->color = ui::colors::action;
     }
-    const float textHeight = ui::shownHeight(row.world(), t.text(), t.fontSize, kTextWidth, t.bold);
+    const float textHeight = ui::shownHeight(row.world(), t, kTextWidth);
     const float answers = heading ? 0 : kAnswerHeight + kPad;
     const float height = textHeight + answers + 2 * kPad;
     row.transform().size.y = height;

@@ -70,8 +70,8 @@ void StackLayout::arrange() {
 
 namespace ui {
 
-float shownHeight(World& world, const std::string& text, float fontSize, float width, bool bold) {
-    return wrappedHeight(world.textMeasure(), text, grownSize(fontSize, world.appearance().textScale()), width, bold);
+float shownHeight(World& world, const Text& text, float width) {
+    return wrappedHeight(world.textMeasure(), text.text(), ownGrownSize(text), width, text.bold);
 }
 
 float LabelHeight::of(World& world, const Text& text, float width) {
@@ -84,7 +84,7 @@ float LabelHeight::of(World& world, const Text& text, float width) {
         width_ = width;
         bold_ = text.bold;
         measure_ = measure;
-        height_ = wrappedHeight(measure, text_, size, width, bold_);
+        height_ = shownHeight(world, text, width);
     }
     return height_;
 }

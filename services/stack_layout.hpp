@@ -17,8 +17,9 @@ namespace ui {
 // other letters about half, slack for words that wrap early), so no line is cut.
 float wrappedHeight(TextMeasure* measure, const std::string& text, float fontSize, float width, bool bold = false);
 
-// wrappedHeight at the text size the person chose, as the world's backend sets text.
-float shownHeight(World& world, const std::string& text, float fontSize, float width, bool bold = false);
+// How tall TEXT must be to show wrapped in WIDTH at the text size the person chose (a heading at
+// its own, larger size), as the world's backend sets text.
+float shownHeight(World& world, const Text& text, float width);
 
 // The height TEXT needs in WIDTH at the text size the person chose, for layouts that ask every
 // frame: worked out again only when the text, its size, the width or the world's measure change.
